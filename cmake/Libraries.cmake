@@ -10,6 +10,9 @@ pkg_check_modules(sdl_image REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(sdl_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)
 
+# These pass on the feature macros of their own dependencies, which would set the precompiled header aside.
+set_target_properties(PkgConfig::sdl_image PkgConfig::sdl_mixer PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+
 # tolua++ runs on LuaJIT here, so its own package description, which names Lua 5.1, is passed over.
 find_library(TOLUA_LIBRARY tolua++5.1 REQUIRED)
 find_program(TOLUA_GENERATOR tolua++5.1 REQUIRED)
