@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace rt {
+class Action;
+class Armature;
+class Bone;
+class Node;
+} // namespace rt
+
+/// One play of an armature's movement.
+struct AnimationVar {
+    /// For `durationTo`, `durationTween` and `loop`, and for `tweenEasing`: as the movement was authored.
+    static constexpr int ownValue = -1;
+    static constexpr int ownEasing = 10000;
+
+    rt::Armature* armature = nullptr;
+    float delay = 0; ///< Seconds.
+    bool hideUntilStart = false;
+    int index = -1;
+    std::string name = {}; ///< Used when the armature has no movement at `index`.
+    int durationTo = ownValue;
+    int durationTween = ownValue;
+    int loop = 0;
+    int tweenEasing = 0;                       ///< 0 is linear.
+    std::function<void()> onLoopComplete = {}; ///< At the end of the first loop only.
+    std::function<void()> onComplete = {};
+    std::function<void(rt::Bone*, const std::string& event, int originFrame, int currentFrame)> onFrameEvent =
+        {};
+    std::string armatureName = {}; ///< Filled in by the play.
+};
+
+/// Loads armatures and plays their movements, and starts the actions of layouts. Times are in seconds.
+class AnimationHelper final {
+public:
+    static constexpr int keepLoaded = -1;
+
+    /// Makes the armatures of an export file known for at least `seconds`; less than 1 keeps them for good.
+    static void loadArmatureInfo(const std::string& file, int seconds = keepLoaded);
+    /// A new armature of a loaded file; null, with a fault logged, when there is none of that name.
+    static rt::Armature* getArmature(const std::string& name);
+
+    /// An armature that nobody holds any more when the delay ends is not played.
+    static void playAnimation(AnimationVar play);
+    /// Keeps the armature hidden until the movement starts.
+    static void playAnimation(rt::Armature* armature, float delay, int index, int durationTo,
+                              int durationTween, int loop, int tweenEasing);
+    /// Hidden for the delay, then one movement once and another for ever.
+    static void playAnimationWithEnterLoop(rt::Armature* armature, float delay, int enterIndex,
+                                           int loopIndex);
+
+    /// Runs a copy of the action on each node, `interval` apart; `onDone` follows the last.
+    static void playTeamAction(const std::vector<rt::Node*>& nodes, rt::Action* action, float interval,
+                               std::function<void()> onDone = {});
+
+    /// Screens enter and leave without an animation of the toolkit's.
+    static void playEnterAction(rt::Node*) {}
+    static void playExitAction(rt::Node*) {}
+};
