@@ -1,0 +1,18 @@
+#pragma once
+
+#include "runtime/net/Http.h"
+
+/// One request: a GET, or a POST once it has a body. It may go out of scope as soon as it is sent.
+class LHttpRequest final {
+public:
+    explicit LHttpRequest(std::string url, rt::HttpCallback callback = {});
+
+    LHttpRequest& setPostData(std::string data);
+    LHttpRequest& send();
+
+    /// Is given every response, failed or not, on the main thread. May be empty.
+    rt::HttpCallback callback;
+
+private:
+    rt::HttpRequest request;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+/// Asynchronous HTTP and HTTPS. Certificates are verified, and redirects are followed to HTTPS only.
+namespace rt {
+
+enum class HttpMethod { Get, Post };
+
+struct HttpRequest {
+    std::string url;
+    HttpMethod method = HttpMethod::Get;
+    std::string body;
+    std::vector<std::string> headers; ///< Whole lines: "Accept: text/plain".
+    /// Seconds to wait for a connection, and for the next byte. A slow download that moves is never cut off.
+    int timeout = 20;
+};
+
+struct HttpResponse {
+    static constexpr int NoResponse = -1;
+
+    /// The transfer was complete and the status is no error. Status and body are delivered in any case.
+    bool succeeded = false;
+    int status = NoResponse;
+    std::string body;
+    std::string error; ///< Why it failed, for the log.
+    std::string url;   ///< As requested.
+};
+
+using HttpCallback = std::function<void(const HttpResponse&)>;
+
+/// Calls `done`, which may be empty, exactly once, on the main thread and in a later frame.
+void sendHttp(HttpRequest request, HttpCallback done);
+
+/// Whether nobody on the way can alter the answer: the address is HTTPS, or HTTP to this machine.
+bool isTrustworthyUrl(const std::string& url);
+
+} // namespace rt
