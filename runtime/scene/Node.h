@@ -191,6 +191,8 @@ private:
     Node* findTagged(int tag);
     void reportMissing(std::string_view name) const;
     void insertChild(Ref<Node> child);
+    void leaveParent();
+    void noteTimer();
     void dropActionsAndTimers();
     void advanceOwnActions(float dt);
 
@@ -216,6 +218,7 @@ private:
     bool cascadesColor_ = false;
     bool cascadesOpacity_ = false;
     bool running_ = false;
+    bool leaving_ = false;
     bool paused_ = true;
     bool hasTimers_ = false;
     bool listedForActions_ = false;
