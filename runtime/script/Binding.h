@@ -33,7 +33,7 @@ int pushResults(lua_State* L, const std::tuple<Ts...>& results) {
 template <class Result, class... Params, class Callable>
 NativeFunction wrapAs(Callable callable) {
     return [callable](lua_State* L) {
-        const auto call = [&]<int... I>(std::integer_sequence<int, I...>) -> Result {
+        const auto call = [&]<int... I>(std::integer_sequence<int, I...>)->Result {
             return std::invoke(callable, check<std::remove_cvref_t<Params>>(L, I + 1)...);
         };
         constexpr auto indices = std::make_integer_sequence<int, sizeof...(Params)>();
@@ -96,8 +96,15 @@ public:
         return *this;
     }
 
+    /// For a class: a field of its objects, read and written through two functions.
+    template <class Getter, class Setter>
+    Table& property(const char* name, Getter getter, Setter setter) {
+        return defineProperty(name, detail::wrap(std::move(getter)), detail::wrap(std::move(setter)));
+    }
+
 private:
     Table& define(const char* name, NativeFunction function);
+    Table& defineProperty(const char* name, NativeFunction getter, NativeFunction setter);
     void pushTable() const;
 
     lua_State* state_;

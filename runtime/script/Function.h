@@ -26,6 +26,8 @@ public:
     static Function global(std::string_view path);
 
     explicit operator bool() const { return reference_ != nullptr; }
+    /// Whether both hold the same script function.
+    bool operator==(const Function& other) const;
     /// Nil when there is none.
     void push(lua_State* L) const;
 

@@ -21,8 +21,8 @@
 /// own.
 ///
 /// Numbers, enumerators, booleans and texts are themselves. Geometry, touches, vectors and maps are plain
-/// tables. A counted object is a handle that does not hold it: the same handle every time, of the object's most
-/// derived bound class, and a script error to use once the object is gone.
+/// tables. A counted object is a handle that does not hold it: the same handle every time, of the object's
+/// most derived bound class, and a script error to use once the object is gone.
 namespace rt::script {
 
 template <class T>
@@ -105,7 +105,8 @@ struct Value<T> {
             return static_cast<T>(number);
         } else {
             constexpr double exactLimit = 0x1p53;
-            return static_cast<T>(std::isnan(number) ? 0 : std::int64_t(std::clamp(number, -exactLimit, exactLimit)));
+            return static_cast<T>(
+                std::isnan(number) ? 0 : std::int64_t(std::clamp(number, -exactLimit, exactLimit)));
         }
     }
     static void push(lua_State* L, T number) { lua_pushnumber(L, static_cast<double>(number)); }
@@ -220,6 +221,8 @@ struct Value<std::map<Key, T>> {
 void pushObject(lua_State* L, Object* object);
 /// Null when the value is no handle. Raises a script error when its object is gone.
 Object* toObject(lua_State* L, int index);
+/// Holds an object on the scripts' behalf, as its `retain` method does, until they call `release`.
+void retainForScripts(lua_State* L, Object* object);
 /// The name under which scripts know a class.
 const char* className(const std::type_info& type);
 
