@@ -1,0 +1,4 @@
+#pragma once
+
+/// Holds no states: each kind of item knows its own.
+class FiniteStateMachine final {};
