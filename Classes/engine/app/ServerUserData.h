@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/app/LocalServer.h"
+
+class JsonView;
+
+/// The part of the player's data that the game server feeds: daily bonus, friends and region gates.
+/// Looking up what is unknown gives an empty record.
+class ServerUserData {
+public:
+    const LocalServer::DailyBonus& getDailyBonus() const { return daily; }
+    void setDailyBonus(LocalServer::DailyBonus bonus) { daily = std::move(bonus); }
+
+    const LocalServer::FriendData& getFriend(const std::string& id) const;
+    /// The friends' results on a level, highest score first.
+    const std::vector<LocalServer::FriendLevel>& getFriendScore(unsigned level) const;
+    /// The friends who have come exactly this far.
+    std::vector<std::string> getFriendMaxLevel(unsigned level) const;
+    std::multimap<unsigned, std::string> getFriendMaxLevel() const { return friendMaxLevels; }
+
+    const LocalServer::AllBlockData& getAllBlockData() const { return gates; }
+    const LocalServer::BlockData& getBlockData(int region) const;
+    void setAllBlockData(LocalServer::AllBlockData all) { gates = std::move(all); }
+
+    /// These fill places and tell the server; none of them opens the gate.
+    void buyBlock(int region, int count, const std::string& id);
+    void starUnlockBlock(int region, int count);
+    void addBlockFriend(int region, const std::string& id);
+
+    /// Takes over the server's list for a gate that exists.
+    void setBlockFriends(int region, std::vector<std::string> ids);
+    void setUnlocked(int region);
+    void mergeBlockData(const LocalServer::AllBlockData& serverGates);
+
+    /// Both read the reply's "fdData". The first asks the social layer for names and photos, the second
+    /// takes the server's.
+    void parseFdData(JsonView reply);
+    void parseBkData(JsonView reply);
+
+    void clearServerData();
+
+protected:
+    /// Taken, until a server says otherwise.
+    LocalServer::DailyBonus daily{0, true, 0};
+
+private:
+    void addFriends(const std::vector<LocalServer::FaceBookFriendData>& records);
+
+    std::map<std::string, LocalServer::FriendData> friends;
+    std::vector<std::vector<LocalServer::FriendLevel>> friendScores; ///< By level - 1.
+    std::multimap<unsigned, std::string> friendMaxLevels;
+    LocalServer::AllBlockData gates;
+};
