@@ -13,7 +13,8 @@
 /// have been delivered.
 class BrimloftHelper final {
 public:
-    enum class PathType { Documents = 1, Update = 2, Temporary = 3 };
+    /// `Any` is only for reading key files: it stands for the other three in turn.
+    enum class PathType { Any = 0, Documents = 1, Update = 2, Temporary = 3 };
     using TextMap = std::map<std::string, std::string>;
     using XSellCondition = std::function<bool(BrimloftHelper*)>;
 
