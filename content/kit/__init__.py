@@ -1,0 +1,1 @@
+"""Everything a content module needs: `from kit import *`. See docs/content.md."""
