@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace rt {
@@ -67,12 +68,14 @@ private:
     Audio();
     ~Audio();
 
+    bool isPlayable(const std::string& path);
     int voiceOf(EffectId id) const;
     int freeVoice() const;
     State stateOf(int voice) const;
     void changeVoice(int voice, State state);
 
     std::unique_ptr<Mixer> mixer_; ///< Null without a device.
+    std::set<std::string> playable_; ///< Full paths that have been checked.
     std::array<Voice, voiceCount> voices_;
     EffectId lastEffect_ = 0;
     std::string musicFile_;

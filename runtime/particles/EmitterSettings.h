@@ -29,6 +29,9 @@ struct EmitterSettings {
     /// A missing or malformed file, or picture, gives nothing and a log line.
     static std::optional<EmitterSettings> read(const std::string& plist);
 
+    /// The emission rate at which `total` particles are alive at once.
+    float steadyRate() const;
+
     int total = 0;          ///< The most particles alive at once.
     float emissionRate = 0; ///< Each second. A file sets it to `total` over the base of `life`.
     float duration = endless;

@@ -67,9 +67,9 @@ private:
     Particle newParticle(Vec2 birthplace);
     void catchUp(Particle& particle) const;
     Vec2 emitterPlace() const;
-    Vec2 driftOf(const Particle& particle, const Transform& toWorld) const;
+    Transform birthplaceToWorld(const Transform& toWorld) const;
     float pick(Varied<float> range);
-    ParticleColor pick(const Varied<ParticleColor>& range);
+    ParticleColor pickColor(const Varied<ParticleColor>& range);
 
     EmitterSettings settings_;
     std::vector<Particle> particles_;

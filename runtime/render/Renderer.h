@@ -25,7 +25,7 @@ public:
     void drawNineGrid(const SpriteFrame& frame, Rect centre, const Rect& box, const Transform& toWorld,
                       const Paint& paint);
     void fillRect(const Rect& box, const Transform& toWorld, const Paint& paint);
-    /// A convex polygon in world space, whose corners bring their own colours.
+    /// A fan of triangles around the first corner, in world space. The corners bring their own colours.
     void drawPolygon(Texture& texture, std::span<const Vertex> corners, Blend blend, Program* program);
 
     /// A draw call of its own. The texture may be null.
