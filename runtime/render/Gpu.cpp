@@ -29,6 +29,13 @@ void main() {
     gl_FragColor = vec4(0.0);
 })";
 
+const char* const plainFragmentShader = R"(
+varying vec4 v_fragmentColor;
+
+void main() {
+    gl_FragColor = v_fragmentColor;
+})";
+
 Program& permanentProgram(const char* fragmentShader) {
     auto* program = new Program;
     program->retain();
@@ -38,6 +45,12 @@ Program& permanentProgram(const char* fragmentShader) {
 
 Program& standardProgram() {
     static Program& program = permanentProgram(Program::standardFragmentShader);
+    return program;
+}
+
+/// Sampling is most of a software renderer's work, and dimming layers cover the whole screen.
+Program& plainProgram() {
+    static Program& program = permanentProgram(plainFragmentShader);
     return program;
 }
 
@@ -84,7 +97,8 @@ void applyStencil(const DrawList::Stencil& stencil) {
 void applyProgram(const DrawList::Batch& batch, const Transform& toClip) {
     const bool testsAlpha = batch.stencil.writtenBit && batch.stencil.alphaThreshold < 1;
     Program* program = testsAlpha ? &maskProgram(batch.stencil.alphaThreshold) : batch.program.get();
-    if (!program || !program->use(toClip)) standardProgram().use(toClip);
+    if (program && program->use(toClip)) return;
+    (batch.texture == Texture::white() ? plainProgram() : standardProgram()).use(toClip);
 }
 
 void drawVertices(GLenum shape, const std::vector<Vertex>& vertices) {
@@ -127,7 +141,8 @@ void prepareTextures(const DrawList& list) {
 }
 
 void play(const DrawList& list, const Surface& surface, float groundAlpha) {
-    const bool clips = std::ranges::any_of(list.batches, [](const auto& b) { return b.stencil.writtenBit != 0; });
+    const bool clips =
+        std::ranges::any_of(list.batches, [](const auto& b) { return b.stencil.writtenBit != 0; });
     glViewport(0, 0, whole(surface.pixels.width), whole(surface.pixels.height));
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -204,7 +219,8 @@ Image readScreen() {
     const int rowBytes = image.width * Image::bytesPerPixel;
     for (int y = 0; y < image.height / 2; ++y)
         std::swap_ranges(image.at(0, y), image.at(0, y) + rowBytes, image.at(0, image.height - 1 - y));
-    for (std::size_t alpha = 3; alpha < image.rgba.size(); alpha += Image::bytesPerPixel) image.rgba[alpha] = 255;
+    for (std::size_t alpha = 3; alpha < image.rgba.size(); alpha += Image::bytesPerPixel)
+        image.rgba[alpha] = 255;
     return image;
 }
 

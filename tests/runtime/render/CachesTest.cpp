@@ -1,0 +1,102 @@
+#include "runtime/assets/Files.h"
+#include "runtime/render/FrameCache.h"
+#include "runtime/render/TextureCache.h"
+#include "runtime/scene/Director.h"
+#include "runtime/scene/Sprite.h"
+#include "tests/support/Fixtures.h"
+#include "tests/support/Pixels.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace rt;
+
+namespace {
+
+TextureCache& textures = TextureCache::shared();
+FrameCache& frames = FrameCache::shared();
+
+} // namespace
+
+TEST(TextureCache, AnswersEachBackgroundLoadOnceAndLater) {
+    test::startScene();
+    const std::string fresh = test::writePng("fresh.png", 4, 4);
+    const std::string cached = test::writePng("cached.png", 4, 4);
+    Texture* before = textures.load(cached);
+
+    test::LogCapture log;
+    std::vector<Texture*> answers;
+    for (const std::string& file :
+         {fresh, fresh, cached, test::writeFile("junk.png", "junk"), std::string("none")})
+        textures.loadAsync(file, [&](Texture* texture) { answers.push_back(texture); });
+    EXPECT_TRUE(answers.empty());
+    test::runFrames(3);
+
+    Texture* loaded = textures.find(fresh);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(answers, (std::vector<Texture*>{loaded, loaded, before, nullptr, nullptr}));
+}
+
+TEST(TextureCache, DecodesAheadInRealTime) {
+    test::openContext();
+    const Ref<Node> scene = make<Node>();
+    Director::shared().runScene(scene);
+    textures.loadAsync(test::writePng("a.png", 40, 40, test::red, 128),
+                       [&](Texture* texture) { scene->addChild(Sprite::fromTexture(texture)); });
+    do {
+        std::this_thread::yield();
+        Director::shared().step(0);
+    } while (scene->children().empty());
+    EXPECT_TRUE(test::near(test::drawScene().at(5, 5), {128, 0, 0}));
+}
+
+TEST(Caches, PurgingLeavesLiveSpritesWholeAndAnUpdateWins) {
+    files::setSearchPaths({test::tempDir() + "update", test::tempDir() + "res"});
+    test::writeSheet("res/gems", {{"gem", 40, 40, test::red}});
+    ASSERT_TRUE(frames.addSheet("gems.plist"));
+    Node* scene = test::startScene();
+    scene->addChild(Sprite::named("gem"));
+
+    test::writeSheet("update/gems", {{"gem", 20, 20, test::green}});
+    ASSERT_TRUE(frames.addSheet("gems.plist"));
+    scene->addChild(Sprite::named("gem"));
+    frames.removeSheet("gems.plist");
+    EXPECT_FALSE(frames.find("gem"));
+    textures.clear();
+    std::filesystem::remove_all(test::tempDir() + "res");
+    test::runFrames(1);
+
+    const test::Picture picture = test::drawScene();
+    EXPECT_EQ(picture.at(15, 15), test::red);
+    EXPECT_EQ(picture.at(5, 5), test::green);
+}
+
+TEST(FrameCache, RemovesBySheetAndLoadsAgain) {
+    const std::string first = test::writeSheet("first", {{"own", 2, 2}, {"shared", 3, 3}});
+    const std::string second = test::writeSheet("second", {{"shared", 5, 5}});
+    frames.addSheet(first);
+    frames.addSheet(second);
+    EXPECT_EQ(frames.find("shared")->size(), Size(5, 5));
+    frames.removeSheet(second);
+    EXPECT_EQ(frames.find("shared")->size(), Size(3, 3));
+    frames.removeSheet(first);
+    EXPECT_FALSE(frames.find("own"));
+    frames.addSheet(first);
+    frames.remove("own");
+    frames.addSheet(first);
+    EXPECT_TRUE(frames.find("own"));
+}
+
+TEST(FrameCache, WhatIsMissingOrMalformedIsLoggedAndShowsNothing) {
+    const std::string whole = test::readFile(test::writeSheet("sheet", {{"gem", 2, 2}}));
+    test::LogCapture log;
+    EXPECT_FALSE(frames.addSheet(test::writeFile("cut.plist", whole.substr(0, whole.size() / 2))));
+    EXPECT_TRUE(log.contains("cut.plist"));
+    EXPECT_FALSE(frames.addSheet(test::writeFile("elsewhere/sheet.plist", whole)));
+    EXPECT_TRUE(log.contains("elsewhere/sheet.png"));
+
+    test::startScene()->addChild(Sprite::fromFrameName("gem"));
+    EXPECT_TRUE(log.contains("frame: gem"));
+    EXPECT_EQ(test::drawScene().drawCalls, 0);
+}
