@@ -25,6 +25,8 @@ std::string stringWithResponseData(const std::vector<char>* data);
 
 /// The decimal number that the text starts with, 0 when there is none, held within the range of an int.
 int toInt(const std::string& text);
+/// The same with a fraction, written with a point whatever the locale.
+double toDouble(const std::string& text);
 
 /// "a=1&b=2" as a map. Nothing is percent-decoded.
 std::map<std::string, std::string> parseQueryString(const std::string& text);
