@@ -8,6 +8,8 @@
 
 namespace rt {
 
+class Node;
+
 /// What keyframes can change.
 enum class Property { X, Y, Dx, Dy, ScaleX, ScaleY, Rotation, Opacity, Red, Green, Blue, Visible, Display };
 
@@ -32,9 +34,16 @@ private:
     std::array<float, 13> values_{0, 0, 0, 0, 1, 1, 0, 255, 255, 255, 255, 1, 0};
 };
 
+/// A node's position, scale, rotation, colour, opacity and visibility.
+Pose poseOf(const Node& node);
+void applyPose(const Pose& pose, Node& node);
+
 /// Keyframes for several named targets: a layout's action or an armature's movement. Time counts in frames.
 struct Timeline {
     using Curve = float (*)(float);
+
+    /// Sums of frame times fall a hair short of whole frames.
+    static constexpr float roundingSlack = 1e-3f;
 
     struct Key {
         float frame;

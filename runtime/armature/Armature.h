@@ -29,6 +29,7 @@ private:
     friend class ArmatureAnimation;
     friend class Bone;
 
+    void adopt(Bone* bone, Bone* parent);
     /// Bones are posed only when somebody looks, so that an armature that is not drawn costs next to nothing.
     void settle();
 

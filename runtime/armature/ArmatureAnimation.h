@@ -58,7 +58,7 @@ public:
     bool hasMovement(std::string_view name) const { return indexOf(name) >= 0; }
     /// Of the movement last played; empty before the first.
     const std::string& movementName() const;
-    int currentFrame() const { return static_cast<int>(frame_); }
+    int currentFrame() const;
 
     /// Holds for all later movements too; 0 freezes.
     float speedScale() const { return speedScale_; }
@@ -73,8 +73,11 @@ private:
     int indexOf(std::string_view name) const;
     const Timeline& timeline() const;
     void advance(float dt);
+    // These three tell whether the play goes on undisturbed.
     bool reportFrameEvents();
     bool report(MovementEvent event);
+    template <class Receiver, class Notifier>
+    bool call(const Receiver& receiver, Notifier notify);
     void poseBones() const;
 
     Armature* armature_; ///< Null once it is gone.

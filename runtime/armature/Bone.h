@@ -44,7 +44,8 @@ private:
     friend class ArmatureAnimation;
 
     void applyPose();
-    void revealDisplay();
+    void revealDisplay(int index);
+    bool isHidden() const;
     void settle() const;
     void invalidate();
 
@@ -54,6 +55,7 @@ private:
     Pose rest_;
     Pose pose_;
     Transform posed_; ///< `pose_`, in the parent bone's space.
+    int shown_ = noDisplay;
     bool ignoresMovement_ = false;
 };
 

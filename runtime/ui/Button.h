@@ -22,7 +22,6 @@ public:
 private:
     void onPressedChanged() override { setHighlighted(isPressed()); }
     void onResized() override;
-    void draw(Renderer& renderer, const Transform& toWorld) override;
     Widget* copyKind() const override;
 
     std::string pressedImage_;

@@ -8,6 +8,8 @@ namespace rt::ui {
 class CheckBox final : public Image {
 public:
     CheckBox();
+    /// With this mark, checked when the mark is visible.
+    explicit CheckBox(Image* mark);
 
     /// Called for the player's taps, not for `setChecked`.
     std::function<void(bool checked)> onToggle;

@@ -5,7 +5,6 @@
 #include <optional>
 
 namespace rt {
-class NineGrid;
 class Sprite;
 } // namespace rt
 
@@ -37,7 +36,7 @@ public:
     /// Mirrors the picture but not the children.
     void setFlipped(bool x, bool y);
 
-    /// The sprite that holds the picture. It is no child, and the widget sets its place, scale and colour.
+    /// The sprite that holds the picture. It is no child, and the widget sets its place and scale.
     Sprite* sprite() const { return sprite_; }
 
 protected:
@@ -45,17 +44,14 @@ protected:
     void showInstead(const std::string& name);
     void copyImageTo(Image& copy) const;
 
+    void draw(Renderer& renderer, const Transform& toWorld) override;
     void onResized() override;
     Widget* copyKind() const override;
 
 private:
-    void rebuildNineGrid();
-
     Ref<Sprite> sprite_;
-    Ref<NineGrid> nineGrid_;
     std::string imageName_;
     std::optional<Insets> insets_;
-    Vec2 mirror_{1, 1};
     bool keepsImageSize_ = true;
 };
 

@@ -53,13 +53,12 @@ public:
 
 private:
     std::string timerKey() const;
-    void advance(float dt);
+    void advance(float dt, const std::function<void()>& done);
     void show() const;
 
     std::shared_ptr<const Timeline> timeline_;
     Weak<Widget> root_;
     std::vector<Weak<Widget>> targets_; ///< One for each track.
-    std::function<void()> done_;
     float unitTime_;
     float frame_ = 0;
     bool loops_;

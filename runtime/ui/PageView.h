@@ -55,7 +55,6 @@ private:
     int current_ = 0;
     int reported_ = 0; ///< The page on which the view last rested.
     float shift_ = 0;
-    bool held_ = false;
     bool dragging_ = false;
 };
 

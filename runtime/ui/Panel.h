@@ -29,7 +29,8 @@ protected:
     Widget* copyKind() const override;
 
 private:
-    Ref<Node> fill_;
+    void setBackgroundImage(Image* image);
+
     Ref<Image> backgroundImage_;
     Color fillColor_;
     int fillOpacity_ = 0;

@@ -46,14 +46,16 @@ protected:
 
 private:
     int axis() const { return direction_ == Direction::Horizontal ? 0 : 1; }
+    Vec2 withinRange(Vec2 scrolled) const;
     float overshoot() const;
+    void scrollTo(Vec2 scrolled);
     void scrollBy(float distance);
     void drag(const Touch& touch, Widget& target);
     void coast(float dt);
 
     Ref<Panel> content_;
     Size wantedContentSize_;
-    Rect view_; ///< The box for which the content was last placed.
+    Vec2 scrolled_{0, 0}; ///< From the view's upper left corner to the content's.
     Direction direction_ = Direction::Vertical;
     float speed_ = 0;   ///< Points a second.
     float dragged_ = 0; ///< Since the last frame.

@@ -23,7 +23,7 @@ public:
     void setMaxLength(int length) { maxLength_ = length; }
     /// Whether typed letters a to z become capitals.
     void setCapitalises(bool capitalises) { capitalises_ = capitalises; }
-    void setTextColor(Color color) { textColor_ = color; }
+    void setTextColor(Color color);
 
     bool isEditing() const { return editing_; }
     void beginEditing();
@@ -37,13 +37,11 @@ private:
 
     void onClicked() override { beginEditing(); }
     void onResized() override;
-    void draw(Renderer& renderer, const Transform& toWorld) override;
     Widget* copyKind() const override;
 
     Ref<Label> label_;
     std::string text_;
     std::string placeholder_;
-    Color textColor_ = Color::fromHex(0x4a3420);
     int maxLength_ = 0;
     bool capitalises_ = false;
     bool editing_ = false;

@@ -71,7 +71,6 @@ protected:
     /// A skin is a node that makes up the widget's own look. It is no child, but is drawn with the widget's
     /// colour, opacity and program, between the children of negative z and the others.
     void addSkin(Node* skin);
-    void removeSkin(Node* skin);
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
     /// A new widget of the same kind and with the same settings of that kind.
@@ -85,6 +84,7 @@ private:
 
     std::vector<Ref<Node>> skins_;
     Touch touch_;
+    Rect pressedArea_; ///< Where it lay when pressed: one that shrinks under the finger still has it.
     Vec2 displacement_{0, 0};
     bool enabled_ = true;
     bool touchable_ = false;
