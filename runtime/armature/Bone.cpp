@@ -2,7 +2,7 @@
 
 #include "runtime/armature/Armature.h"
 #include "runtime/particles/ParticleSystem.h"
-#include "runtime/render/Paint.h"
+#include "runtime/render/Tint.h"
 
 #include <glm/trigonometric.hpp>
 

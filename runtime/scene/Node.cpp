@@ -1,6 +1,7 @@
 #include "runtime/scene/Node.h"
 
 #include "runtime/core/Log.h"
+#include "runtime/render/Tint.h"
 #include "runtime/scene/Action.h"
 
 #include <glm/trigonometric.hpp>
@@ -157,12 +158,7 @@ void Node::setOpacity(int opacity) {
 }
 
 Color Node::shownColor() const {
-    if (!parent_ || !parent_->cascadesColor_) return color_;
-    const Color tint = parent_->shownColor();
-    const auto tinted = [](int own, int handedDown) {
-        return static_cast<std::uint8_t>(own * handedDown / 255);
-    };
-    return {tinted(color_.r, tint.r), tinted(color_.g, tint.g), tinted(color_.b, tint.b)};
+    return parent_ && parent_->cascadesColor_ ? tinted(color_, parent_->shownColor()) : color_;
 }
 
 int Node::shownOpacity() const {

@@ -59,19 +59,22 @@ void LayoutAction::bind(Widget& root, std::string_view file, const std::vector<D
     latestRoots()[set->file] = &root;
 }
 
-void LayoutAction::bindLike(const Widget& original, Widget& copy) {
-    if (const ActionSet* set = original.attachments().get<ActionSet>()) bind(copy, set->file, set->definitions);
+void LayoutAction::bindLike(Widget& original, Widget& copy) {
+    if (const ActionSet* set = original.attachments().get<ActionSet>())
+        bind(copy, set->file, set->definitions);
 }
 
 LayoutAction::LayoutAction(Widget& root, const Definition& definition)
     : timeline_(definition.timeline), root_(&root), unitTime_(definition.unitTime), loops_(timeline_->loops) {
-    for (const Timeline::Track& track : timeline_->tracks) targets_.emplace_back(root.find<Widget>(track.target));
+    for (const Timeline::Track& track : timeline_->tracks)
+        targets_.emplace_back(root.find<Widget>(track.target));
 }
 
 void LayoutAction::play(std::function<void()> done) {
     if (!root_) return;
     seek(0);
-    root_->every(timerKey(), 0, [self = Ref(this), done = std::move(done)](float dt) { self->advance(dt, done); });
+    root_->every(timerKey(), 0,
+                 [self = Ref(this), done = std::move(done)](float dt) { self->advance(dt, done); });
 }
 
 void LayoutAction::stop() {

@@ -47,7 +47,7 @@ public:
     /// Gives the tree these actions, and makes it the file's most recent one.
     static void bind(Widget& root, std::string_view file, const std::vector<Definition>& definitions);
     /// Does for `copy` what was done for `original`, if anything.
-    static void bindLike(const Widget& original, Widget& copy);
+    static void bindLike(Widget& original, Widget& copy);
 
     LayoutAction(Widget& root, const Definition& definition);
 

@@ -114,7 +114,7 @@ Widget* PageView::copyKind() const {
 }
 
 void PageView::cloneChildrenInto(Widget& copy) const {
-    for (const Widget* page : pages_) static_cast<PageView&>(copy).addPage(page->clone());
+    for (Widget* page : pages_) static_cast<PageView&>(copy).addPage(page->clone());
 }
 
 } // namespace rt::ui

@@ -1,6 +1,7 @@
 #include "runtime/ui/Panel.h"
 
 #include "runtime/render/Renderer.h"
+#include "runtime/render/Tint.h"
 #include "runtime/ui/Image.h"
 
 #include <algorithm>
@@ -43,7 +44,8 @@ void Panel::visit(Renderer& renderer, const Transform& parentToWorld) {
 
 void Panel::draw(Renderer& renderer, const Transform& toWorld) {
     if (const int opacity = fillOpacity_ * shownOpacity() / 255; opacity > 0)
-        renderer.fillRect(localBounds(), toWorld, {tinted(fillColor_, shownColor()), opacity, Blend::Normal, program()});
+        renderer.fillRect(localBounds(), toWorld,
+                          {tinted(fillColor_, shownColor()), opacity, Blend::Normal, program()});
     Widget::draw(renderer, toWorld);
 }
 

@@ -1,8 +1,8 @@
 #include "runtime/ui/Widget.h"
 
 #include "runtime/actions/Timeline.h"
-#include "runtime/render/Paint.h"
 #include "runtime/render/Program.h"
+#include "runtime/render/Tint.h"
 #include "runtime/ui/LayoutAction.h"
 
 namespace rt::ui {
@@ -72,7 +72,7 @@ void Widget::report(TouchPhase phase) {
     }
 }
 
-Widget* Widget::clone() const {
+Widget* Widget::clone() {
     Widget* copy = copyKind();
     copy->setName(name());
     copy->setTag(tag());

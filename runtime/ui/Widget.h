@@ -49,7 +49,7 @@ public:
 
     /// A copy of this widget and of the widgets below it, without handlers, attachments and plain nodes. A
     /// copy of a layout's root has layout actions of its own and counts as the tree most recently read.
-    Widget* clone() const;
+    Widget* clone();
 
     /// For `Canvas`: one phase of a touch that began on this widget.
     void deliverTouch(TouchPhase phase, const Touch& touch);

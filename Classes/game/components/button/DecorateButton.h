@@ -36,6 +36,7 @@ public:
 private:
     using Widgets = std::vector<rt::Weak<rt::ui::Widget>>;
 
+    bool isReleased(const rt::ui::Widget* target) const;
     void tintColorDeputies(rt::Color color);
 
     rt::Weak<rt::ui::Widget> widget;
