@@ -3,6 +3,7 @@
 #include "runtime/actions/Easing.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rt {
 namespace {
@@ -25,11 +26,16 @@ const std::pair<std::string_view, Timeline::Curve> curves[] = {
 
 /// "scale" comes before the keys for one axis, which win.
 constexpr std::pair<std::string_view, Property> numberKeys[] = {
-    {"x", Property::X},           {"y", Property::Y},
-    {"dx", Property::Dx},         {"dy", Property::Dy},
-    {"scale", Property::ScaleX},  {"scale", Property::ScaleY},
-    {"scaleX", Property::ScaleX}, {"scaleY", Property::ScaleY},
-    {"rotation", Property::Rotation}, {"opacity", Property::Opacity},
+    {"x", Property::X},
+    {"y", Property::Y},
+    {"dx", Property::Dx},
+    {"dy", Property::Dy},
+    {"scale", Property::ScaleX},
+    {"scale", Property::ScaleY},
+    {"scaleX", Property::ScaleX},
+    {"scaleY", Property::ScaleY},
+    {"rotation", Property::Rotation},
+    {"opacity", Property::Opacity},
     {"display", Property::Display},
 };
 
@@ -42,7 +48,8 @@ template <class Taker>
 void readProperties(JsonValue description, Taker take) {
     for (const auto& [key, property] : numberKeys)
         if (const JsonValue value = description[key]) take(property, value.number(0));
-    if (const JsonValue visible = description["visible"]) take(Property::Visible, visible.flag(true) ? 1.f : 0.f);
+    if (const JsonValue visible = description["visible"])
+        take(Property::Visible, visible.flag(true) ? 1.f : 0.f);
     if (const JsonValue value = description["color"]) {
         const Color color = value.color(white);
         take(Property::Red, color.r);

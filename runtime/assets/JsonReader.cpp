@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace rt {
 namespace {
@@ -55,7 +56,8 @@ bool JsonValue::flag(bool fallback) const {
 }
 
 float JsonValue::number(float fallback) const {
-    if (!value_ || !expect(value_->IsNumber() && std::abs(value_->GetDouble()) <= largestNumber)) return fallback;
+    if (!value_ || !expect(value_->IsNumber() && std::abs(value_->GetDouble()) <= largestNumber))
+        return fallback;
     return value_->GetFloat();
 }
 
@@ -85,7 +87,9 @@ Color JsonValue::color(Color fallback) const {
     if (!value_) return fallback;
     if (!isText()) {
         const std::vector<float> rgb = numbers(3);
-        const auto channel = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.f, 255.f)); };
+        const auto channel = [](float value) {
+            return static_cast<std::uint8_t>(std::clamp(value, 0.f, 255.f));
+        };
         return {channel(rgb[0]), channel(rgb[1]), channel(rgb[2])};
     }
 
@@ -110,7 +114,8 @@ JsonReader::JsonReader(std::string_view json, std::string file)
     // Iteratively, so that deep nesting cannot exhaust the stack.
     document_->Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
     if (document_->HasParseError())
-        fail(format("%s (at byte %zu)", GetParseError_En(document_->GetParseError()), document_->GetErrorOffset()));
+        fail(format("%s (at byte %zu)", GetParseError_En(document_->GetParseError()),
+                    document_->GetErrorOffset()));
 }
 
 JsonReader::~JsonReader() = default;
