@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/app/FtueItem.h"
+#include "engine/app/LanguageData.h"
 #include "engine/app/RootLayer.h"
 
 #include <map>

@@ -37,12 +37,6 @@ void ActionPanel::addChildToActionNode(rt::Node* node, int z) {
     actionTarget->addChild(node, z);
 }
 
-void ActionPanel::enter() {
-    // A panel that is shown again must not count as closing in the frame before its entrance.
-    if (PanelBase::isClosing()) exitBegun = false;
-    PanelBase::enter();
-}
-
 void ActionPanel::onEnter() {
     rt::Layer::onEnter();
     showBlackLayer();
@@ -53,6 +47,11 @@ void ActionPanel::onEnter() {
         addBackHook();
         onEnterBegin();
     });
+}
+
+void ActionPanel::onExit() {
+    PanelBase::onExit();
+    exitBegun = false;
 }
 
 void ActionPanel::showBlackLayer() {
@@ -72,7 +71,8 @@ void ActionPanel::onEnterBegin() {
 }
 
 void ActionPanel::onExitBegin() {
-    if (std::exchange(exitBegun, true)) return;
+    if (isClosing()) return;
+    exitBegun = true;
     playExitSound();
     runOnTarget(getExitActions(), [this] { onExitComplete(); });
 }

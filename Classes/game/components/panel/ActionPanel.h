@@ -23,10 +23,10 @@ public:
     virtual void onExitBegin();
     virtual void onExitComplete();
 
-    void enter() override;
     void close() final { onExitBegin(); }
     bool isClosing() const final { return exitBegun || PanelBase::isClosing(); }
     void onEnter() override;
+    void onExit() override;
 
 protected:
     /// `initWithLayout`, with the named widget as the action target.

@@ -44,7 +44,7 @@ Font* LayoutView::setText(std::string_view label, FontType type, const std::stri
 }
 
 void LayoutView::setImage(std::string_view image, const std::string& picture) const {
-    if (auto* view = widget<rt::ui::Image>(image)) view->setPicture(picture);
+    if (auto* view = widget<rt::ui::Image>(image)) view->setImage(picture);
 }
 
 void LayoutView::setShown(std::string_view name, bool shown) const {
@@ -69,11 +69,11 @@ rt::ui::Widget* LayoutView::bindTap(std::string_view name, const char* sound, Ha
     if (!target) return nullptr;
 
     target->setTouchable(true);
-    target->onRelease([target, sound, handler = std::move(handler)] {
+    target->onRelease = [target, sound, handler = std::move(handler)] {
         if (isOnClosingPanel(target)) return;
         if (sound) SoundHelper::getInstance()->playEffect(sound);
         if (handler) handler();
-    });
+    };
     return target;
 }
 

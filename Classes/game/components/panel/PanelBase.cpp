@@ -40,8 +40,8 @@ bool PanelBase::init() {
     addChild(layoutRoot);
 
     blackLayer = rt::make<rt::ui::Image>();
-    blackLayer->setPicture("graphResources/black.png");
-    blackLayer->setNineGrid(true);
+    blackLayer->setImage("graphResources/black.png");
+    blackLayer->setNineGrid({});
     blackLayer->setSize(rt::windowSize());
     blackLayer->setAnchor({0, 0});
     blackLayer->setOpacity(0);

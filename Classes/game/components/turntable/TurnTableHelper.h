@@ -1,0 +1,5 @@
+#pragma once
+
+
+// TODO(unbuilt)
+class TurnTableHelper final {};
