@@ -48,12 +48,6 @@ void Director::step(float dt) {
     Object::endFrame();
 }
 
-void Director::presentNow() {
-    if (!presenter_) return;
-    draw();
-    presenter_();
-}
-
 void Director::touch(TouchPhase phase, int id, Vec2 pixel) {
     const Vec2 view = pixel * windowSize_.extent() / frameSize_.extent();
     Input::shared().touch(phase, id, {view.x, windowSize_.height - view.y}, view);

@@ -41,8 +41,8 @@ public:
     bool showsStatistics() const { return showsStatistics_; }
     void setShowsStatistics(bool shows) { showsStatistics_ = shows; }
 
-    /// Draws and shows the scene at once, for a picture that must be up before a long step.
-    void presentNow();
+    /// Draws and shows one node at once, for a picture that must be up before a long step.
+    void presentNow(Node& picture);
 
     // The host's side.
 

@@ -40,6 +40,14 @@ void drawNumber(Renderer& renderer, int number, int line) {
 
 } // namespace
 
+void Director::presentNow(Node& picture) {
+    if (!presenter_) return;
+    Renderer renderer(windowSize_);
+    picture.visit(renderer, {});
+    gpu::drawToScreen(renderer.drawList(), windowSize_, frameSize_);
+    presenter_();
+}
+
 void Director::draw() {
     Renderer renderer(windowSize_);
     if (scene_) scene_->visit(renderer, {});

@@ -20,7 +20,7 @@ using Type = SelectLanguageHelper::Type;
 constexpr const char* storedKey = "language";
 
 Type storedType() {
-    const std::string text = DataManagerBase::getStringForKey(storedKey, "", DataManagerBase::PathType(0));
+    const std::string text = DataManagerBase::getStringForKey(storedKey, "", DataManagerBase::PathType::Any);
     int number = 0;
     std::from_chars(text.data(), text.data() + text.size(), number);
     return static_cast<Type>(number);
@@ -82,7 +82,7 @@ void SelectLanguageHelper::setLanguage(Type type, const std::function<void()>& d
     rt::FrameCache::shared().addSheet(spriteSheetOf(newCode));
     RT_ASSERT(loaded, "invalid language type");
 
-    DataManagerBase::setStringForKey(storedKey, std::to_string(static_cast<int>(type)), DataManagerBase::PathType(1));
+    DataManagerBase::setStringForKey(storedKey, std::to_string(static_cast<int>(type)), DataManagerBase::PathType::Documents);
     AppEvent::fire(AppEvent(AppEvent::LanguageChanged).attr("language", newCode));
 }
 

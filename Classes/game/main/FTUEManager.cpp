@@ -1,0 +1,136 @@
+#include "game/main/FTUEManager.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/UserData.h"
+#include "engine/util/AnimationHelper.h"
+#include "engine/util/SoundHelper.h"
+#include "game/components/panel/PanelManager.h"
+#include "game/data/Mission.h"
+#include "game/data/MissionManager.h"
+#include "game/gameui/panel/FtueDialog.h"
+#include "runtime/actions/Actions.h"
+#include "runtime/armature/Armature.h"
+#include "runtime/scene/Director.h"
+
+#include <algorithm>
+#include <span>
+#include <sstream>
+
+namespace {
+
+struct Trigger {
+    int key;
+    int step;
+};
+
+/// By the highest level reached.
+constexpr Trigger mapSteps[] = {{8, 91}, {10, 111}, {25, 261}};
+/// By mission.
+constexpr Trigger missionReadySteps[] = {{1, 12}, {13, 131}, {14, 141}, {15, 151}};
+constexpr Trigger inMissionSteps[] = {{1, 13},   {2, 21},   {3, 31},   {4, 41},   {5, 51},   {7, 71},
+                                      {8, 82},   {9, 92},   {11, 112}, {17, 171}, {18, 181}, {20, 201},
+                                      {21, 211}, {23, 231}, {24, 241}, {28, 281}, {31, 311}, {34, 341},
+                                      {51, 511}, {61, 611}, {63, 631}, {81, 811}};
+
+struct Gesture {
+    int movement;
+    bool mirrored = false;
+};
+
+/// By the kind of hand.
+constexpr Gesture gestures[] = {{0}, {2}, {1}, {2, true}, {3}};
+constexpr int handKeepSeconds = 20;
+
+int stepFor(std::span<const Trigger> table, int key) {
+    const auto found = std::ranges::find(table, key, &Trigger::key);
+    return found == table.end() ? 0 : found->step;
+}
+
+bool lists(std::span<const Trigger> table, int step) {
+    return std::ranges::find(table, step, &Trigger::step) != table.end();
+}
+
+void runCommand(const std::string& command) {
+    std::string verb;
+    int booster = 0;
+    int count = 0;
+    if (!(std::istringstream(command) >> verb >> booster >> count) || verb != "addBooster") return;
+
+    // Not saved by itself: leaving before the step is done must not keep a grant that will be made again.
+    Application& app = *Application::shared();
+    app.setSaveOnChange(false);
+    app.getUserData()->addBoosterNumber(booster, count);
+    app.setSaveOnChange(true);
+}
+
+} // namespace
+
+FTUEManager* FTUEManager::shared() {
+    static auto* instance = new FTUEManager;
+    return instance;
+}
+
+void FTUEManager::loadFtueData() {
+    FTUEManagerBase::loadFtueData();
+    for (const auto& [id, step] : steps) resetRect(id, {});
+}
+
+int FTUEManager::getIdForMap(int level) const {
+    return stepFor(mapSteps, level > 0 ? level : Application::shared()->getUserData()->getMaxLevel());
+}
+
+void FTUEManager::onEnterMap(const AreaForStep& areaFor) {
+    const int id = getIdForMap(0);
+    if (id == 0) return;
+    resetRect(id, areaFor(id));
+    controlFtue(id);
+}
+
+void FTUEManager::onShowStartPanel(int mission) {
+    controlFtue(stepFor(missionReadySteps, mission));
+}
+
+void FTUEManager::onEnterGame(rt::Vec2, rt::Vec2, rt::Vec2) {
+    const Mission* mission = MissionManager::sharedManager()->getMission();
+    if (!mission) return;
+    PanelManager::sharePanelManager()->removeAllPanel();
+    controlFtue(stepFor(inMissionSteps, mission->getId()));
+}
+
+void FTUEManager::showFtue(const FtueItem& step) {
+    runCommand(step.command);
+    showPromptAnimation(step);
+    showDialog(step);
+    FTUEManagerBase::showFtue(step);
+}
+
+void FTUEManager::showDialog(const FtueItem& step) {
+    container->addChild(FtueDialog::createFtueDialog(step), DialogZ);
+    SoundHelper::getInstance()->playEffect("FTUE_d", step.delay);
+}
+
+void FTUEManager::showPromptAnimation(const FtueItem& step) {
+    if (!step.hand.shown) return;
+    AnimationHelper::loadArmatureInfo("uianimation/missionUI/shoux.ExportJson", handKeepSeconds);
+    rt::Armature* hand = AnimationHelper::getArmature("shoux");
+    if (!hand) return;
+
+    hand->setPosition({step.hand.x, rt::windowSize().height - step.hand.y});
+    container->addChild(hand, HandZ);
+    if (step.hand.kind >= 0 && step.hand.kind < std::ssize(gestures)) {
+        const Gesture& gesture = gestures[step.hand.kind];
+        hand->animation().play(gesture.movement, {.loop = rt::Playback::looped});
+        if (gesture.mirrored) hand->setScaleX(-1);
+    }
+    hand->setVisible(false);
+    hand->run(rt::act::sequence({rt::act::delay(step.delay), rt::act::show()}));
+}
+
+void FTUEManager::hideFtue() {
+    FTUEManagerBase::hideFtue();
+    container->removeChildren();
+}
+
+void FTUEManager::saveCompleted() {
+    if (lists(mapSteps, getCurrentId()) || lists(missionReadySteps, getCurrentId())) FTUEManagerBase::saveCompleted();
+}
