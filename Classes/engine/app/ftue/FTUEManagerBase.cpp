@@ -38,12 +38,14 @@ rt::Vec2 offsetFor(int layout) {
 
 void fitToWindow(FtueItem& step) {
     const rt::Vec2 offset = offsetFor(step.layout);
-    const auto shift = [&](auto&... elements) { (moveTo(elements, rt::Vec2(elements.x, elements.y) + offset), ...); };
+    const auto shift = [&](auto&... elements) {
+        (moveTo(elements, rt::Vec2(elements.x, elements.y) + offset), ...);
+    };
     shift(step.hole, step.touchArea, step.dialogue, step.arrow, step.hand);
 
     const float scale = Config::getScaleFor(Config::ScaleType::UI, Config::designSize);
-    for (int* length : {&step.hole.w, &step.hole.h, &step.touchArea.w, &step.touchArea.h, &step.dialogue.leading[1],
-                        &step.dialogue.width, &step.dialogue.height})
+    for (int* length : {&step.hole.w, &step.hole.h, &step.touchArea.w, &step.touchArea.h,
+                        &step.dialogue.leading[1], &step.dialogue.width, &step.dialogue.height})
         *length = roundDown(*length * scale);
 }
 
@@ -56,9 +58,9 @@ void fitToArea(FtueItem& step, const rt::Rect& area) {
         reach = rt::Vec2(radius / 2);
         moveTo(step.hole, centre);
         step.touchArea = step.hole;
-        step.hole.w = roundDown(radius);
     } else if (step.hole.kind == Shape::Rectangle || step.hole.kind == Shape::Ellipse) {
-        step.hole = {step.hole.kind, roundDown(area.x), roundDown(area.y), roundDown(area.width), roundDown(area.height)};
+        step.hole = {step.hole.kind, roundDown(area.x), roundDown(area.y), roundDown(area.width),
+                     roundDown(area.height)};
         step.touchArea = step.hole;
     }
 

@@ -64,7 +64,8 @@ void leaveTitle() {
 
 void onPurchaseProgress(const rt::Ref<CommonPanel>& panel, IAP::Status status, IAP::Action* purchase) {
     const auto say = [&](const char* key) {
-        if (panel) panel->setLabelText(CommonPanel::Content, Application::shared()->getLanguage()->getValue(key));
+        if (panel)
+            panel->setLabelText(CommonPanel::Content, Application::shared()->getLanguage()->getValue(key));
     };
 
     if (status != IAP::Status::Done) {
@@ -89,8 +90,8 @@ std::string debugInfo() {
     return "Debug info:\nData host=" + Config::getDataHost() + "\nUpdate host=" + Config::getUpdateHost() +
            "\nLanguage=" + config.getCurrentLanguage() + "\nScript dir=" + config.settings["script_dir"] +
            "\nPartner delegate=" + Partner::instance()->getDelegateName() +
-           "\nVersion=" + update.getCurVersion(true).toString() + " server=" + update.serverVersion.toString() +
-           " " + "package=" + update.packageVersion.toString();
+           "\nVersion=" + update.getCurVersion(true).toString() +
+           " server=" + update.serverVersion.toString() + " " + "package=" + update.packageVersion.toString();
 }
 
 } // namespace
@@ -168,9 +169,11 @@ void TitleLayer::addTitleAnimation() {
 
     const rt::Size window = rt::windowSize();
     placeInWindow(holder, {window.width / 2, window.height - animationBelowTop});
-    if (rt::Armature* logo = addArmature("play", "uianimation/title/PLAY.ExportJson", "PLAY", AnimationHelper::keepLoaded))
+    if (rt::Armature* logo =
+            addArmature("play", "uianimation/title/PLAY.ExportJson", "PLAY", AnimationHelper::keepLoaded))
         logo->animation().play(0, {.loop = rt::Playback::looped});
-    if (auto* sparkles = rt::ParticleSystem::fromFile("partical/fish_xing_l.plist")) holder->addChild(sparkles);
+    if (auto* sparkles = rt::ParticleSystem::fromFile("partical/fish_xing_l.plist"))
+        holder->addChild(sparkles);
 }
 
 void TitleLayer::initDebugTools() {
@@ -201,7 +204,8 @@ void TitleLayer::onEnter() {
     SoundHelper::getInstance()->playBGM("def");
     if (!playButton->isTouchable()) playButton->run(act::forever(act::rotateBy(spinnerTurnSeconds, 360)));
 
-    AppEvent::add(AppEvent::ServerReply, eventOwner, rt::whileAlive(this, [this](AppEvent*) { resetFacebookState(); }));
+    AppEvent::add(AppEvent::ServerReply, eventOwner,
+                  rt::whileAlive(this, [this](AppEvent*) { resetFacebookState(); }));
     AppEvent::add(AppEvent::LanguageChanged, eventOwner, rt::whileAlive(this, [this](AppEvent* event) {
                       onLanguageEvent(event->attrCStr("language") != nullptr);
                   }));
@@ -270,14 +274,14 @@ void TitleLayer::onTouchedSupport() {
 void TitleLayer::onTouchedSocial() {
     if (!tango()) return;
     if (tango()->isAppInstalled())
-        Social::instance()->login(true);
+        Social::shared()->login(true);
     else
         tango()->invoke(Partner::Action::create(Partner::Action::Type::Login));
 }
 
 void TitleLayer::resetFacebookState() {
     if (rt::ui::Widget* button = optionalWidget("btnFacebook")) {
-        const int state = Social::instance()->isLogined(true) ? 1 : 0;
+        const int state = Social::shared()->isLogined(true) ? 1 : 0;
         LayoutView(button).setImage("text", Config::at("images.title.connectText")[state].getString());
     }
 }
@@ -302,6 +306,7 @@ void TitleLayer::onTouchDebugButton(rt::Node* sender) {
 }
 
 void TitleLayer::updateDebugToggle() {
-    if (auto* toggle = widget<rt::ui::Button>("toggle")) toggle->setTitle(Config::isDebug() ? "Debug=Yes" : "Debug=No");
+    if (auto* toggle = widget<rt::ui::Button>("toggle"))
+        toggle->setTitle(Config::isDebug() ? "Debug=Yes" : "Debug=No");
     if (auto* info = widget<rt::ui::Label>("info")) info->setText(debugInfo());
 }
