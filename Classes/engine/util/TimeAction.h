@@ -7,9 +7,9 @@
 /// What a `TimeAction` is to do. Times are in seconds.
 struct TimeActionVar {
     float duration = 0;
-    std::function<void()> onComplete;
+    std::function<void()> onComplete = {};
     float interval = 0; ///< Between ticks; 0 ticks in every frame.
-    std::function<void(float elapsed)> onTick;
+    std::function<void(float elapsed)> onTick = {};
     int tickCount = 0;
     float elapsed = 0;
 };
