@@ -1,5 +1,7 @@
 #include "engine/util/ActionFactory.h"
 
+#include "engine/extensions/MEaseSimpleIn.h"
+#include "engine/extensions/MEaseSimpleOut.h"
 #include "runtime/actions/Actions.h"
 #include "runtime/scene/Node.h"
 

@@ -9,6 +9,9 @@ class Action;
 class Armature;
 class Bone;
 class Node;
+namespace ui {
+class LayoutAction;
+}
 } // namespace rt
 
 /// One play of an armature's movement.
@@ -40,7 +43,7 @@ public:
 
     /// Makes the armatures of an export file known for at least `seconds`; less than 1 keeps them for good.
     static void loadArmatureInfo(const std::string& file, int seconds = keepLoaded);
-    /// A new armature of a loaded file; null, with a fault logged, when there is none of that name.
+    /// A new armature of a loaded file; an unknown name is a logged fault and gives an empty one.
     static rt::Armature* getArmature(const std::string& name);
 
     /// An armature that nobody holds any more when the delay ends is not played.
@@ -52,6 +55,11 @@ public:
     static void playAnimationWithEnterLoop(rt::Armature* armature, float delay, int enterIndex,
                                            int loopIndex);
 
+    /// Starts the action in a later frame, even without a delay. Null does nothing.
+    static void playUIAction(rt::ui::LayoutAction* action, float delay, std::function<void()> onDone = {});
+    /// Starts them `interval` apart; `onDone` follows each.
+    static void playTeamUIAction(const std::vector<rt::ui::LayoutAction*>& actions, float interval,
+                                 const std::function<void()>& onDone = {});
     /// Runs a copy of the action on each node, `interval` apart; `onDone` follows the last.
     static void playTeamAction(const std::vector<rt::Node*>& nodes, rt::Action* action, float interval,
                                std::function<void()> onDone = {});

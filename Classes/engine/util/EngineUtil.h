@@ -28,14 +28,15 @@ rt::Object* createScheduler(float interval, bool paused, std::function<void(floa
 
 // HTTP.
 
-/// Called exactly once, on the main thread. The body is null when no response came, and lasts for the call.
+/// Called exactly once, on the main thread. A failed connection is a failed request. The body lasts
+/// for the call.
 using HttpCallback = std::function<void(const std::string* body, ErrorCode error)>;
 void httpGetRequest(const std::string& url, HttpCallback callback);
 void httpPostRequest(const std::string& url, const std::string& body, HttpCallback callback);
 
 // Armatures.
 
-/// A new armature that plays the movement and has no parent yet; null when its file is not loaded.
+/// A new armature that plays the movement and has no parent yet.
 rt::Armature* playArmatureAnimation(rt::Vec2 position, const std::string& armatureName,
                                     const std::string& movement, int loop);
 /// When that movement first completes: stops and hides the armature, then calls back.

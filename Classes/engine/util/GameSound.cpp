@@ -2,7 +2,7 @@
 
 #include "Config.h"
 #include "engine/app/Application.h"
-#include "engine/app/DataManager.h"
+#include "engine/app/DataManagerBase.h"
 #include "engine/util/SoundHelper.h"
 #include "engine/util/StringUtil.h"
 #include "runtime/assets/Files.h"
@@ -60,8 +60,8 @@ void init() {
         SoundHelper::getInstance()->setDefEffect(textOf(audio["effect"]["def"]));
     }
     const auto* saved = Application::shared()->getDataManager();
-    setBGMEnable(saved->isPlayMusic());
-    setEffectEnable(saved->isPlayEffect());
+    setBGMEnable(saved->getPlayMusic());
+    setEffectEnable(saved->getPlayEffect());
 }
 
 void setBGMEnable(bool on) {

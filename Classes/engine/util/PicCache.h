@@ -11,6 +11,8 @@ public:
 
     static PicCache* shared();
 
+    /// Whether the user is known and has a photo on the web.
+    bool hasPhoto(const std::string& id) const;
     /// The file of a user's photo; empty while it has not been fetched.
     std::string cachedPath(const std::string& id) const;
 

@@ -1,7 +1,7 @@
 #include "engine/util/SoundHelper.h"
 
 #include "engine/app/Application.h"
-#include "engine/app/DataManager.h"
+#include "engine/app/DataManagerBase.h"
 #include "runtime/actions/Actions.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/scene/Director.h"

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/util/CellOutline.h"
 #include "runtime/scene/Node.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-class CellOutline;
 namespace rt {
 class SpriteFrame;
 }
@@ -32,8 +32,8 @@ public:
     void clear();
 
     /// From the node's corner to the corner of the cells.
-    int getOffsetX() const { return static_cast<int>(border.width / 2); }
-    int getOffsetY() const { return static_cast<int>(border.height / 2); }
+    int getOffsetX() const { return static_cast<int>(layout.border.width / 2); }
+    int getOffsetY() const { return static_cast<int>(layout.border.height / 2); }
 
     void runFadeAction(float duration, bool fadeIn);
 
@@ -45,7 +45,7 @@ public:
 private:
     using Frames = std::array<rt::Ref<rt::SpriteFrame>, 4>;
 
-    void drawBorder(const CellOutline& outline, int row, int col);
+    void drawBorder(const CellOutline& outline, CellOutline::Cell cell);
     void drawCellsBackground(const CellOutline& outline);
     rt::Node* addPiece(rt::SpriteFrame* frame, rt::Vec2 topDown);
     void calculateContourPoint();
@@ -54,8 +54,7 @@ private:
     Frames outsideAngleFrames;
     Frames innerAngleFrames;
     std::array<rt::Ref<rt::SpriteFrame>, 2> brickFrames;
-    rt::Size border;
-    rt::Size cellSize;
+    BorderLayout layout;
     bool cellsAbove = false;
     int rows = 0;
     Contours contourPoints;

@@ -21,6 +21,7 @@ public:
 
 private:
     void onPlayMotionHandler(const std::string& completedMovement) override;
+    void openLastLock();
     void playOnLocks(const std::string& movement);
     void removeLocks();
 

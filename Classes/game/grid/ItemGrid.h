@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/Coordina.h"
 #include "game/data/GridType.h"
 #include "game/grid/IGrid.h"
 #include "runtime/scene/Node.h"
@@ -96,9 +97,12 @@ protected:
     void playLooped(const std::string& movement);
     /// Swells and shrinks away.
     void playVanish();
-    void playLanding(float restScale = 1);
-    /// The stretch at the start of a fall.
-    void playDropOn();
+    /// One of `ActionFactory`'s. It starts from the middle of the cell, so that one which cuts into another
+    /// does not leave the picture displaced.
+    using Squash = rt::Action* (*)(rt::Node*, float sx, float sy);
+    void playSquash(Squash squash, float restScale = 1);
+    /// In place of whatever action the picture runs.
+    void runOnItem(rt::Action* action);
 
     /// After a hit that the item has survived: the cell takes part in the game again.
     void reopenCell() const;
@@ -108,9 +112,9 @@ protected:
 private:
     rt::Armature* item = nullptr;
     GridType gridType;
-    ClearMode clearMode = ClearMode(2000);
+    ClearMode clearMode = ClearMode::None;
     Coordina coordina{0, 0};
-    DIRECTION direction = DIRECTION(-1);
+    DIRECTION direction = DIRECTION::None;
     bool dropOut = false;
     float downTime = 0;
     bool lastSequence = false;

@@ -11,6 +11,7 @@ public:
     void play3SelectMotion() override;
     void play4ClearMotion() override;
     void play5DropMotion() override;
+    void playDropOn();
 
 private:
     int colour; ///< 0 is none.

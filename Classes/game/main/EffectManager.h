@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConfigEffect.h"
 #include "engine/app/RootLayer.h"
 #include "engine/fontfactory/FacFont.h"
 #include "game/data/GridType.h"
@@ -119,20 +120,27 @@ public:
     void removeAutoMatchEffect(rt::Node* parent, const Callback& callback = {});
 
 private:
+    static constexpr int frontZ = 200000;
+
     void onInit() override;
 
     rt::Node* hostFor(rt::Node* parent) const;
     /// What an effect without art does.
     void skip(Callback callback, rt::Node* parent);
-    void launchRocket(rt::Vec2 from, rt::Vec2 to, float rotation, float scaleX, EffectID id,
-                      Callback callback, rt::Node* parent);
+    /// An effect's last step: removes it and calls back.
+    static rt::Action* finish(Callback callback);
+    /// The rocket's art points left.
+    rt::Node* launchRocket(rt::Vec2 from, rt::Vec2 to, EffectID id, Callback callback, rt::Node* parent);
+    rt::ParticleSystem* launchTrail(const std::string& name, rt::Vec2 from, rt::Vec2 to, float moveTime, float delay,
+                                    rt::Node* parent, Callback callback);
     void playThreeRockets(rt::Vec2 point, bool rows, Callback callback, rt::Node* parent);
     rt::Armature* createMarker(rt::Node* parent);
 
+    ConfigEffect tuning;
     rt::Weak<rt::Node> effectLayer;
     rt::Weak<rt::Node> rainbowNode;
     rt::Weak<rt::Armature> selectArmature;
     std::map<unsigned, rt::Weak<rt::Armature>> selectEffects;
     unsigned nextSelectKey = 0;
-    int collectFlyZ = 0;
+    int collectFlyDepth = 0; ///< Later flights lie under earlier ones.
 };
