@@ -2,7 +2,6 @@
 
 #include "Config.h"
 #include "engine/util/AnimationHelper.h"
-#include "game/grid/GridContainer.h"
 #include "game/main/GameManager.h"
 #include "runtime/actions/Actions.h"
 #include "runtime/armature/Armature.h"
@@ -116,7 +115,8 @@ OutlineEffect::Points OutlineEffect::getLeftDownRimKeyPoints(const rt::Node* nod
 }
 
 void OutlineEffect::showOutline(const Points& points, float duration, float tension, unsigned total) {
-    auto* emitter = place(rt::ParticleSystem::fromFile("partical/lianxiao_1.plist"), points.front(), *this, 0);
+    auto* emitter =
+        place(rt::ParticleSystem::fromFile("partical/lianxiao_1.plist"), points.front(), *this, 0);
     if (total != 0) emitter->setTotalParticles(static_cast<int>(total));
     emitter->run(act::forever(act::splineThrough(duration, points, tension)));
 }
@@ -140,7 +140,8 @@ void OutlineEffect::addOutline(const std::vector<Points>& outlines, Outline kind
 
 bool OutlineEffect::isSmallGild(const Points& points) {
     int sides = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) sides += Segment(points[i], points[(i + 1) % points.size()]).cells;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        sides += Segment(points[i], points[(i + 1) % points.size()]).cells;
     return sides < shortestLineFrame;
 }
 
@@ -170,7 +171,7 @@ void OutlineEffect::removeOutline() {
 
 void OutlineEffect::addAutoMatchEffect(int level, unsigned density, rt::Node* parent,
                                        const std::function<void()>& callback) {
-    if (const rt::Node* board = GameManager::shared()->getGridContainerNode()) {
+    if (const rt::Node* board = reinterpret_cast<rt::Node*>(GameManager::shared()->getGridContainerNode())) {
         if (!cascadeBorder) buildCascadeFrame(*board, density, *parent);
         showCascadeFrame(true);
         raiseCascade(level);
@@ -220,8 +221,8 @@ void OutlineEffect::raiseCascade(int level) {
 
     const CascadeStage& look = cascadeStages[stage];
     runAlone(*cascadeDim, act::fadeTo(cascadeDimSeconds, cascadeDimOpacity));
-    runAlone(*cascadeBorder,
-             act::forever(act::sequence({act::fadeTo(look.brightenSeconds, 255), act::fadeTo(look.darkenSeconds, 100)})));
+    runAlone(*cascadeBorder, act::forever(act::sequence({act::fadeTo(look.brightenSeconds, 255),
+                                                         act::fadeTo(look.darkenSeconds, 100)})));
     cascadeOutline->animation().play(stage);
     cascadeCircle->animation().play(0);
 }

@@ -1,0 +1,12 @@
+uniform sampler2D u_texture;
+
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+
+// How bright the eye finds red, green and blue.
+const vec3 luminance = vec3(0.299, 0.587, 0.114);
+
+void main() {
+    vec4 color = v_fragmentColor * texture2D(u_texture, v_texCoord);
+    gl_FragColor = vec4(vec3(dot(color.rgb, luminance)), color.a);
+}
