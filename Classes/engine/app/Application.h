@@ -72,6 +72,8 @@ public:
     bool sendInitGame();
     void saveLevelScore(unsigned level, const Level& result, bool flag);
     void saveBlock(int region, const std::vector<std::string>& ids);
+    /// Sends every level result and every gate.
+    void syncLevelData();
 
     virtual void onHandleResult(const char* data, JSONRequestData* request, ErrorCode error);
     virtual void onInitGame(ErrorCode error, const char* data, const rapidjson::Value& reply);

@@ -17,6 +17,7 @@ class DataManagerBase {
 public:
     using PathType = BrimloftHelper::PathType;
 
+    DataManagerBase();
     virtual ~DataManagerBase();
 
     /// Reading with path type 0 looks in every directory.

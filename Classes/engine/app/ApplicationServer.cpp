@@ -1,0 +1,189 @@
+#include "engine/app/Application.h"
+
+#include "Config.h"
+#include "engine/app/DataManagerBase.h"
+#include "engine/app/NetProtocol.h"
+#include "engine/app/ServerEvent.h"
+#include "engine/app/UserDataJson.h"
+#include "engine/social/Social.h"
+#include "engine/util/EngineUtil.h"
+#include "engine/util/Log.h"
+#include "game/components/firstgifts/FirstLoginFbHelper.h"
+
+#include <cstring>
+
+namespace {
+
+using Request = std::shared_ptr<JSONRequestData>;
+using ReplyHandler = std::function<void(const std::string& reply, ErrorCode error)>;
+
+Request makeRequest(JSONRequestData::Type type) {
+    const auto request = std::make_shared<JSONRequestData>(type);
+    request->setUID(DataManagerBase::getFacebookId());
+    return request;
+}
+
+bool isSignedIn() {
+    return !DataManagerBase::getFacebookId().empty();
+}
+
+bool holdsTokens(JsonView reply) {
+    const auto holds = [&](const char* name) { return reply[name].isString() && !reply[name].asString().empty(); };
+    return holds("ttp") && holds("tok");
+}
+
+std::string forLog(JSONRequestData& request) {
+    return NetProtocol::maskTokens(request.toString());
+}
+
+/// Whether somebody else has taken over since the request left. Their data must not get its answer.
+bool isForAnotherPlayer(const JSONRequestData& request, const UserData& data) {
+    const std::string current =
+        request.type == JSONRequestData::Login ? DataManagerBase::getFacebookId() : data.getId();
+    return !current.empty() && current != request.document["uid"].asString();
+}
+
+/// A failure comes with the empty text. Nothing comes once the application is gone.
+void post(Application* application, const Request& request, ReplyHandler handler) {
+    const auto onload = [=](const std::string* body, ErrorCode error) {
+        if (Application::shared() != application || !application->getDataManager()) return;
+        if (error == ErrorCode::Success && isForAnotherPlayer(*request, *application->getUserData()))
+            error = ErrorCode::RequestFailed;
+        handler(error == ErrorCode::Success && body ? *body : std::string(), error);
+    };
+    EngineUtil::httpPostRequest(Config::getDataHost(), request->toString(), onload);
+}
+
+void send(Application* application, const Request& request) {
+    post(application, request, [=](const std::string& reply, ErrorCode error) {
+        application->endNetConnect(error == ErrorCode::Success);
+        if (error != ErrorCode::Success)
+            Log::e("Application::sendRequest.onload() type=%d error=%d post=%s", request->type,
+                   static_cast<int>(error), forLog(*request).c_str());
+        application->onHandleResult(reply.c_str(), request.get(), error);
+    });
+}
+
+void logInAndSend(Application* application, const Request& request) {
+    const Request login = makeRequest(JSONRequestData::Login);
+    post(application, login, [=](const std::string& reply, ErrorCode error) {
+        if (JsonHelper::Document tokens; tokens.parse(reply) && holdsTokens(tokens.view())) {
+            application->onHandleResult(reply.c_str(), login.get(), error);
+            application->startNetConnect();
+            send(application, request);
+            return;
+        }
+        if (error == ErrorCode::Success) error = ErrorCode::RequestFailed;
+        application->endNetConnect(false);
+        application->onHandleResult("", login.get(), error);
+        application->onHandleResult("", request.get(), error);
+    });
+}
+
+void switchIdentity(DataManagerBase& manager, const UserData::SocialInfo& identity) {
+    const auto saveAtOnce = [&] { manager.callOnDelayMode(false, [&] { manager.save(); }); };
+    UserData& data = manager.getUserData();
+
+    if (data.getSocialInfo().empty() && !DataManagerBase::hasSave(identity)) {
+        // The guest's progress goes on under the new name. Its file comes first, so that the remembered
+        // identity never points at nothing.
+        manager.flush();
+        data.setSocialInfo(identity);
+        saveAtOnce();
+    } else {
+        saveAtOnce();
+        manager.clear();
+        manager.loadWithId(identity);
+    }
+    manager.saveLastId(identity);
+}
+
+} // namespace
+
+bool Application::onGetMeAndFriends(const Partner::User& me, const std::vector<Partner::User>&) {
+    const UserData::SocialInfo identity{Partner::instance()->getDelegateName(), me.getId()};
+    if (identity.id.empty()) {
+        rt::log("Assert failed: me.id is empty. Unknown error");
+        return false;
+    }
+    if (identity != getUserData()->getSocialInfo()) switchIdentity(*dataManager, identity);
+    return sendInitGame();
+}
+
+void Application::sendRequest(std::shared_ptr<JSONRequestData> request) {
+    startNetConnect();
+    if (NetProtocol::wasLogined() || request->type == JSONRequestData::Login)
+        send(this, request);
+    else
+        logInAndSend(this, request);
+}
+
+bool Application::sendInitGame() {
+    if (!isSignedIn()) return false;
+    const UserData& data = *getUserData();
+    const Request request = makeRequest(JSONRequestData::GetInfos);
+    request->document.setValue("coin", data.getCoin())
+        .setValue("cash", data.getCash())
+        .setValue("chip", data.getTurntableChips())
+        .setValue("lvData", data.getAllLevel())
+        .setValue("bkData", data.getAllBlockData())
+        .setValue("fids", Social::shared()->getFriendIds());
+    sendRequest(request);
+    FirstLoginFbHelper::getInstance()->onLoginFb();
+    return true;
+}
+
+void Application::saveLevelScore(unsigned level, const Level& result, bool flag) {
+    if (!isSignedIn()) return;
+    const Request request = makeRequest(JSONRequestData::LevelResult);
+    request->document.setValue("rt", flag ? 1 : 0)
+        .setValue("lv", level)
+        .setValue("score", result.score)
+        .setValue("stars", result.stars)
+        .setValue("max_level", getUserData()->getMaxPlayableLevel())
+        .setValue("fids", Social::shared()->getFriendIds());
+    sendRequest(request);
+}
+
+void Application::syncLevelData() {
+    if (!isSignedIn()) return;
+    const Request request = makeRequest(JSONRequestData::SyncLevelData);
+    request->document.setValue("lvData", getUserData()->getAllLevel())
+        .setValue("bkData", getUserData()->getAllBlockData());
+    sendRequest(request);
+}
+
+void Application::saveBlock(int region, const std::vector<std::string>& ids) {
+    if (!isSignedIn()) return;
+    const Request request = makeRequest(JSONRequestData::MobBlock);
+    request->document.setValue("lv", region * LocalServer::LevelsPerRegion).setValue("ids", ids);
+    sendRequest(request);
+}
+
+void Application::onHandleResult(const char* data, JSONRequestData* request, ErrorCode error) {
+    ServerEvent event(request->type, error);
+    if (!event.isSuccess())
+        Log::e("Application.onHandleResult() error data=%d\nreq=%s",
+               data ? static_cast<int>(std::strlen(data)) : 0, forLog(*request).c_str());
+    else if (data && !event.data.parse(data))
+        Log::w("Application::onHandleResult() json parse error! error=%s data:\n%s", event.data.getParseError(),
+               NetProtocol::maskTokens(data).c_str());
+
+    switch (request->type) {
+    case JSONRequestData::Login:
+        if (!holdsTokens(event.data.view())) break;
+        NetProtocol::setServerToken(event.data["ttp"].asString(), event.data["tok"].asString());
+        Social::shared()->getAppMessage();
+        break;
+    case JSONRequestData::GetInfos:
+        // An error object, say, is no more use than a reply that does not parse.
+        if (!DataManagerBase::isStartOfGameReply(event.data.view())) event.data.root().SetNull();
+        onInitGame(error, data, event.data.root());
+        if (!event.data.view().isObject()) return;
+        break;
+    case JSONRequestData::LevelResult: onSaveGameState(error, data, event.data.root()); break;
+    case JSONRequestData::MobBlock: onSaveBlock(error, data, event.data.root()); break;
+    default: break;
+    }
+    AppEvent::fire(event);
+}
