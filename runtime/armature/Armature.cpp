@@ -44,10 +44,12 @@ Armature::Armature(std::string_view name) {
         auto* bone = new Bone(description.name);
         bone->rest_ = description.rest;
         bone->setZOrder(description.z);
-        adopt(bone, description.parent == ArmatureData::noParent ? nullptr : bones_[description.parent].get());
+        adopt(bone,
+              description.parent == ArmatureData::noParent ? nullptr : bones_[description.parent].get());
         for (const ArmatureData::Display& display : description.displays)
             bone->setDisplay(bone->displayCount(), makeDisplay(display));
     }
+    settle();
 }
 
 Armature::~Armature() {
