@@ -10,6 +10,8 @@
 #include <string_view>
 #include <unordered_map>
 
+inline constexpr const char* Config_PACKAGE_VERSION = "1.220.0";
+
 /// Everything tunable: a copy of the Lua table `config`, read once at start-up. It also hands that
 /// configuration to the outside services. Before `load`, every key reads as nil.
 class Config final {
@@ -58,10 +60,10 @@ public:
     std::unordered_map<std::string, std::string> settings;
 
     /// On when the plain scripts are in use.
-    static bool isDebug();
+    static bool isDebug() { return debugMode; }
     static void setDebugMode(bool on);
     static int getFPS() { return 60; }
-    static const char* getPackageVersion();
+    static const char* getPackageVersion() { return Config_PACKAGE_VERSION; }
     static std::string getDataHost();
     static std::string getUpdateHost();
 
@@ -101,18 +103,14 @@ public:
 private:
     Config() = default;
 
-    /// Returns whether the scripts are the scrambled ones.
-    bool runConfigScript();
-    void storeNativeValues();
-    void readTree();
+    void runScripts();
     void initUpdateSource() const;
-    void addStoreIds();
+
+    static inline bool debugMode = false;
 
     LuaVal tree;
     GridCofig grid;
 };
-
-inline constexpr const char* Config_PACKAGE_VERSION = "1.220.0";
 
 extern "C" {
 /// The highest number that a local notification can have.
