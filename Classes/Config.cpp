@@ -94,12 +94,7 @@ std::string Config::getUpdateHost() {
 }
 
 std::string Config::getCurrentLanguage() const {
-    switch (static_cast<int>(SelectLanguageHelper::getInstance()->getCurrentType())) {
-    case 1: return "enUS";
-    case 2: return "esES";
-    case 3: return "arAR";
-    default: return "";
-    }
+    return SelectLanguageHelper::type2CStr(SelectLanguageHelper::getInstance()->getCurrentType());
 }
 
 bool Config::isSupportLanguage(std::string_view code) const {
