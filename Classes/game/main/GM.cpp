@@ -16,39 +16,38 @@
 #include "runtime/core/Log.h"
 #include "runtime/scene/Director.h"
 #include "runtime/text/Label.h"
-#include "runtime/ui/Widget.h"
+#include "runtime/ui/Button.h"
 
 namespace {
 
-using rt::ui::Widget;
-
 constexpr int httpNotFound = 404;
 
-void enterDebugMission(Widget*) {
+void enterDebugMission(rt::Node*) {
     UIManager::shared()->removeTitleLayer();
     Application::shared()->getUserData()->addEnergy();
     const int mission = Config::at("debug_enterMission").getInt(1);
     if (MissionManager::sharedManager()->missionParse(mission)) MissionReadyPanel::show(mission);
 }
 
-void showNewestGate(Widget*) {
+void showNewestGate(rt::Node*) {
     constexpr unsigned levelsPerRegion = 10;
     BlockerHelper::getInstance()->showUnlockBlocker(static_cast<int>(Update::instance()->serverVersion.levels / levelsPerRegion));
 }
 
-void showFontTest(Widget*) {
+void showFontTest(rt::Node*) {
     Config::shared()->settings["labelTestType"] = "font";
     if (TestLayer* test = TestLayer::create()) GM_getTitleLayer(false)->addChild(test);
 }
 
-void showLoginState(Widget& button, bool loggedIn) {
+void showLoginState(rt::ui::Widget& button, bool loggedIn) {
     button.setEnabled(true);
     button.setRotation(loggedIn ? 180 : 0);
 }
 
-void toggleGooglePlus(Widget* button) {
+void toggleGooglePlus(rt::Node* sender) {
+    auto* button = dynamic_cast<rt::ui::Widget*>(sender);
     Partner::Delegate* provider = Partner::instance()->getDelegate("googleplus");
-    if (!provider) return;
+    if (!provider || !button) return;
     showLoginState(*button, false);
     if (Social::shared()->isLogined(true)) return Social::shared()->logout(true);
 
@@ -61,7 +60,7 @@ void addDebugButtons(TitleLayer& title) {
     title.setDebugButton("1", "Enter mission", enterDebugMission);
     title.setDebugButton("2", "Update Block", showNewestGate);
     title.setDebugButton("3", "Test Font", showFontTest);
-    if (Widget* social = title.setDebugButton("social", "Google Plus", toggleGooglePlus))
+    if (rt::ui::Button* social = title.setDebugButton("social", "Google Plus", toggleGooglePlus))
         showLoginState(*social, Social::shared()->isLogined(true));
 }
 

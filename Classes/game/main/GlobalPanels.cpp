@@ -43,7 +43,7 @@ void closeAndForget(rt::Weak<Panel>& panel) {
 
 /// A message that the player can dismiss has an OK button.
 CommonPanel* showMessage(const std::string& title, const std::string& text, bool dismissible) {
-    CommonPanel* panel = CommonPanel::createWithText(title, text);
+    CommonPanel* panel = dismissible ? CommonPanel::createWithText(title, text, [](CommonPanel::ComponentType) {}) : CommonPanel::createWithText(title, text);
     if (!panel) return nullptr;
     panel->setCloseButtonEnabled(dismissible);
     show(panel);
@@ -98,7 +98,7 @@ void GlobalPanels::showTip() {
 
 void GlobalPanels::announceFetched() {
     tipText.insert(0, language().getValue("InitTipPanel_content_fetched"));
-    if (tipPanel) tipPanel->setLabelText(CommonPanel::ComponentType::Content, tipText);
+    if (tipPanel) tipPanel->setLabelText(CommonPanel::Content, tipText);
 }
 
 void GlobalPanels::closeTips() {

@@ -1,0 +1,37 @@
+-- Everything tunable. Each feature keeps its keys in a file of its own under config/.
+
+-- Native code calls every script function under this handler, and logs what it returns.
+function __G__TRACKBACK__(message)
+    return debug.traceback(tostring(message), 2)
+end
+
+config = {
+    languages = { "enUS", "esES", "arAR" },
+    multiLanguage = true,
+    images = {},
+
+    debug_enterMission = 1,
+}
+
+require "config.audio"
+require "config.board"
+require "config.map"
+require "config.services"
+require "config.shop"
+
+local function serveFrom(hosts, address)
+    hosts.live, hosts.demo, hosts.debug = address, address, nil
+end
+
+-- Called once the built-in server table is in place. A host that runs servers of its own names them in `host`.
+function config:init()
+    if not host then return end
+    if host.dataHost then
+        serveFrom(self.servers.data, host.dataHost)
+    end
+    if host.updateHost then
+        serveFrom(self.servers.update, host.updateHost)
+        self.servers.update.urlPattern = "{host}"
+    end
+    self.sdk.partner.self_server.url = host.messageHost
+end
