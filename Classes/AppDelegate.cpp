@@ -16,10 +16,14 @@ AppDelegate::~AppDelegate() {
     MainApplication::destroyApp();
 }
 
-bool AppDelegate::onLaunch() {
+void AppDelegate::setUpRuntime() {
     using Fit = rt::Director::Fit;
     rt::Director::shared().setDesignSize(Config::designSize, Config::isDesignRateGreater() ? Fit::FixedWidth : Fit::FixedHeight);
     rt::files::setSearchPaths({Config::ResourceDir});
+}
+
+bool AppDelegate::onLaunch() {
+    setUpRuntime();
     MainApplication::sharedApp()->start(MainApplication::StartEvent::FirstStart);
     return true;
 }

@@ -9,6 +9,8 @@ public:
     ~AppDelegate();
 
     bool onLaunch();
+    /// The first step of the launch: the design resolution and the search path.
+    static void setUpRuntime();
     static void onBackground();
     /// May come before the launch.
     static void onForeground();

@@ -91,6 +91,7 @@ bool ArmatureCache::parse(std::string_view json, const std::string& file) {
 
     unload(file);
     publish(files_[file] = std::move(contents));
+    if (observer_) observer_(file);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,9 @@ public:
     /// By the armature's own name; null when no loaded file has it.
     std::shared_ptr<const ArmatureData> find(std::string_view name) const;
 
+    /// Is told the name of every file that is added.
+    void setObserver(std::function<void(const std::string& file)> observer) { observer_ = std::move(observer); }
+
 private:
     struct File {
         std::vector<std::string> sheets;
@@ -38,6 +42,7 @@ private:
 
     std::map<std::string, File> files_;
     std::map<std::string, std::shared_ptr<const ArmatureData>, std::less<>> armatures_;
+    std::function<void(const std::string&)> observer_;
 };
 
 } // namespace rt
