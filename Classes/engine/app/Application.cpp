@@ -7,6 +7,7 @@
 #include "engine/app/ftue/FTUEManagerBase.h"
 #include "engine/social/Social.h"
 #include "engine/util/EngineUtil.h"
+#include "engine/util/JsonView.h"
 #include "runtime/scene/Director.h"
 
 #include <cmath>
@@ -31,7 +32,8 @@ Application::~Application() {
 void Application::init(IUIEvent* ui) {
     uiListener = ui;
     ticker = EngineUtil::createScheduler(0, false, [this](float dt) { update(dt); });
-    for (const AppEvent::Type type : lastChances) AppEvent::add(type, listenerName, [this](AppEvent*) { dataManager->flush(); });
+    for (const AppEvent::Type type : lastChances)
+        AppEvent::add(type, listenerName, [this](AppEvent*) { dataManager->flush(); });
     if (dataManager->loadWithLastId().empty()) Social::shared()->logout(true);
 }
 

@@ -35,12 +35,17 @@ rt::Playback playback(optional<int> blendFrames, optional<int> frames, optional<
 void setMovementReceiver(ArmatureAnimation* self, AnimationDelegate* receiver) {
     if (!self) return;
     self->onMovementEvent = nullptr;
-    if (receiver) self->onMovementEvent = rt::whileAlive(receiver, std::bind_front(&AnimationDelegate::onEvent, receiver));
+    if (!receiver) return;
+    self->onMovementEvent = rt::whileAlive(
+        receiver, [receiver](rt::Armature& armature, rt::MovementEvent type, const string& movement) {
+            receiver->onEvent(&armature, type, movement);
+        });
 }
 
 AnimationDelegate* createAnimationDelegate(const Function& function) {
     AnimationDelegate* delegate = AnimationDelegate::create();
-    delegate->callback = [function, delegate](auto&& armature, rt::MovementEvent type, const string& movement) {
+    delegate->callback = [function, delegate](rt::Armature* armature, rt::MovementEvent type,
+                                              const string& movement) {
         function(armature, type, movement, delegate);
     };
     return delegate;
@@ -65,11 +70,13 @@ void bindArmatures(lua_State* L) {
                  if (self) self->goToFrame(frame.value_or(0), playOn);
              })
         .def("playByIndex",
-             [](ArmatureAnimation* self, optional<int> index, optional<int> to, optional<int> tween, optional<int> loop) {
+             [](ArmatureAnimation* self, optional<int> index, optional<int> to, optional<int> tween,
+                optional<int> loop) {
                  if (self) self->play(index.value_or(0), playback(to, tween, loop));
              })
         .def("play",
-             [](ArmatureAnimation* self, optional<string> name, optional<int> to, optional<int> tween, optional<int> loop) {
+             [](ArmatureAnimation* self, optional<string> name, optional<int> to, optional<int> tween,
+                optional<int> loop) {
                  if (self) self->play(name.value_or(""), playback(to, tween, loop));
              })
         .def("setMovementEventCallFunc", setMovementReceiver);
@@ -112,9 +119,10 @@ void bindLayouts(lua_State* L) {
             return self;
         });
 
-    Table(L, "ui").def("playUIAnimation", [](optional<string> file, optional<string> name, const Function& ended) {
-        rt::ui::LayoutAction::play(file.value_or(""), name.value_or(""), ended);
-    });
+    Table(L, "ui").def("playUIAnimation",
+                       [](optional<string> file, optional<string> name, const Function& ended) {
+                           rt::ui::LayoutAction::play(file.value_or(""), name.value_or(""), ended);
+                       });
 }
 
 void bindNodes(lua_State* L) {
@@ -130,9 +138,12 @@ void bindNodes(lua_State* L) {
     Class<rt::Sprite, rt::Node>(L, "Sprite").def("setFile", [](rt::Sprite* self, optional<string> file) {
         return self && self->setFile(file.value_or(""));
     });
-    Table(L, "ImageUtil").def("createClipNode", [](rt::Node* photo, optional<rt::Size> size, optional<rt::Size> photoSize, rt::Node* stencil) {
-        return ImageUtil::createClipNode(photo, size.value_or(rt::Size()), photoSize.value_or(rt::Size()), stencil);
-    });
+    Table(L, "ImageUtil")
+        .def("createClipNode",
+             [](rt::Node* photo, optional<rt::Size> size, optional<rt::Size> photoSize, rt::Node* stencil) {
+                 return ImageUtil::createClipNode(photo, size.value_or(rt::Size()),
+                                                  photoSize.value_or(rt::Size()), stencil);
+             });
 }
 
 /// Unlike the usual conversion, this takes no number for a text.
@@ -142,7 +153,8 @@ string textArgument(lua_State* L, int index, const char* function) {
 }
 
 int playEffect(lua_State* L) {
-    SoundHelper::getInstance()->playEffect(lua_isnoneornil(L, 1) ? "" : textArgument(L, 1, "SoundHelper.playEffect"), 0);
+    SoundHelper::getInstance()->playEffect(
+        lua_isnoneornil(L, 1) ? "" : textArgument(L, 1, "SoundHelper.playEffect"), 0);
     return 0;
 }
 
@@ -158,24 +170,37 @@ int getLanguageRecord(lua_State* L) {
     if (kind != "regionReward") return 0;
 
     const RegionReward& reward = Application::shared()->getLanguage()->getRegionReward(*index);
-    pushRecord(L, "id", reward.id, "name", reward.name, "title", reward.title, "des", reward.des, "cash", reward.cash);
+    pushRecord(L, "id", reward.id, "name", reward.name, "title", reward.title, "des", reward.des, "cash",
+               reward.cash);
     return 1;
 }
 
 void bindServices(lua_State* L) {
-    Table(L, "PanelManager").def("isPanelShowing", [] { return PanelManager::sharePanelManager()->isPanelShowing(); });
-    Table(L, "SoundHelper").set("BGM", SoundHelper::Music).set("EFFECT", SoundHelper::Effect).def("playEffect", playEffect);
+    Table(L, "PanelManager").def("isPanelShowing", [] {
+        return PanelManager::sharePanelManager()->isPanelShowing();
+    });
+    Table(L, "SoundHelper")
+        .set("BGM", SoundHelper::Music)
+        .set("EFFECT", SoundHelper::Effect)
+        .def("playEffect", playEffect);
     Table(L, "Language").def("getValue", getLanguageValue).def("get", getLanguageRecord);
     Table(L, "Platform")
         .def("setKeepScreenWake", Platform::setKeepScreenWake)
         .def("vibrate", [](optional<int> milliseconds) { Platform::vibrate(milliseconds.value_or(0)); })
-        .def("networkAvailiable", [] { return Platform::getNetworkStatus() == Platform::NotReachable ? 0 : 1; })
+        .def("networkAvailiable",
+             [] { return Platform::getNetworkStatus() == Platform::NotReachable ? 0 : 1; })
         .def("getDocumentPath", Platform::getDocumentPath);
     Table(L, "Platform.Notification")
         .def("getEnabledRemoteTypes", Platform::Notification::getEnabledRemoteTypes)
-        .def("registerRemote", [](optional<int> types) { Platform::Notification::registerRemote(types.value_or(0)); });
-    Table(L, "Update.Cate").set("Library", Update::Cate::Library).set("Patch", Update::Cate::Patch).set("Block", Update::Cate::Block);
-    Table(L, "Update.Status").set("LoadingFiles", Update::DownloadStatus::LoadingFiles).set("Finished", Update::DownloadStatus::Finished);
+        .def("registerRemote",
+             [](optional<int> types) { Platform::Notification::registerRemote(types.value_or(0)); });
+    Table(L, "Update.Cate")
+        .set("Library", Update::Cate::Library)
+        .set("Patch", Update::Cate::Patch)
+        .set("Block", Update::Cate::Block);
+    Table(L, "Update.Status")
+        .set("LoadingFiles", Update::DownloadStatus::LoadingFiles)
+        .set("Finished", Update::DownloadStatus::Finished);
 }
 
 } // namespace

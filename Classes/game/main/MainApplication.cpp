@@ -7,6 +7,7 @@
 #include "engine/social/Social.h"
 #include "engine/util/ErrorCode.h"
 #include "engine/util/GameSound.h"
+#include "engine/util/JsonView.h"
 #include "engine/util/SoundHelper.h"
 #include "engine/util/TimeAction.h"
 #include "game/components/connection/ConnectSeverController.h"
@@ -58,7 +59,9 @@ void logInAutomatically() {
 /// Whether the profile or the friends of a new login are still on their way.
 bool isAwaitingIdentity() {
     using Item = Social::FetchItems;
-    const auto is = [](Item item, Social::FetchStatus status) { return Social::shared()->getFetchStatus(item) == status; };
+    const auto is = [](Item item, Social::FetchStatus status) {
+        return Social::shared()->getFetchStatus(item) == status;
+    };
     return is(Item::Reported, Social::FetchStatus::NotFetched) &&
            (is(Item::Me, Social::FetchStatus::Fetching) || is(Item::Friends, Social::FetchStatus::Fetching));
 }
@@ -77,9 +80,8 @@ void startBoard(int mission) {
     GameSound::playGridBGM(mission);
     UIManager::shared()->onMissionLoadToMission();
     UIManager::shared()->forbidTouch();
-    GameManager::shared()->startGame([] {
-        TimeAction::run(frontBoosterDelay, [] { GameManager::shared()->releaseAllFrontBooster(); });
-    });
+    GameManager::shared()->startGame(
+        [] { TimeAction::run(frontBoosterDelay, [] { GameManager::shared()->releaseAllFrontBooster(); }); });
 }
 
 } // namespace
@@ -109,7 +111,8 @@ void MainApplication::init() {
     managers();
 
     const std::string languageCode = Config::shared()->getCurrentLanguage();
-    if (!RT_ASSERT(loadInfos(languageCode), "infos load error.")) RT_ASSERT(loadInfos(languageCode), "infos load error.");
+    if (!RT_ASSERT(loadInfos(languageCode), "infos load error."))
+        RT_ASSERT(loadInfos(languageCode), "infos load error.");
     Application::init(UIManager::shared());
 }
 
@@ -187,7 +190,8 @@ void MainApplication::pauseGameTime(bool pause) {
 
 void MainApplication::onLoginResult(bool succeeded) {
     Application::onLoginResult(succeeded);
-    // Only `onGetMeAndFriends` and the reply that it asks for close the tip, so that call must be yet to come.
+    // Only `onGetMeAndFriends` and the reply that it asks for close the tip, so that call must be yet to
+    // come.
     if (succeeded && isAwaitingIdentity()) panels->requestTip();
 }
 

@@ -1,7 +1,7 @@
-#include "runtime/assets/Files.h"
-#include "runtime/scene/Director.h"
-#include "runtime/scene/Sprite.h"
 #include "runtime/script/Binding.h"
+#include "runtime/assets/Files.h"
+#include "runtime/input/Input.h"
+#include "runtime/scene/Sprite.h"
 #include "tests/support/Fixtures.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +33,8 @@ struct Dial final : rt::Node {
 };
 
 TEST_F(Script, ConvertsAndChecksArguments) {
-    Table(L, "a.b").def("f", [](int n, const std::string& text, std::optional<rt::Vec2> point, rt::Node* node) {
-        return std::tuple(n, text, point, node != nullptr);
-    });
+    Table(L, "a.b").def("f", [](int n, const std::string& text, std::optional<rt::Vec2> point,
+                                rt::Node* node) { return std::tuple(n, text, point, node != nullptr); });
     EXPECT_TRUE(runString(R"(
         local n, text, point, hasNode = a.b.f(-2.9, "x\0y", Vec2(1, 2), scene)
         assert(n == -2 and text == "x\0y" and point.y == 2 and hasNode)
@@ -64,7 +63,8 @@ TEST_F(Script, AnObjectKeepsOneHandleOfItsMostDerivedClass) {
 }
 
 TEST_F(Script, AHandleNeverComesBackToLifeWhenItsAddressIsUsedAgain) {
-    EXPECT_TRUE(runString("old = {} for i = 1, 500 do old[i] = Node.create() end held = Node.create():retain()"));
+    EXPECT_TRUE(
+        runString("old = {} for i = 1, 500 do old[i] = Node.create() end held = Node.create():retain()"));
     test::runFrames(1);
     EXPECT_TRUE(runString(R"(
         for i = 1, 1000 do Node.create():setTag(i) end
@@ -132,7 +132,8 @@ TEST_F(Script, CanBuildAMapThatScrollsAndHasButtons) {
     stroke({400, 100}, {400, 300});
     stroke({100, 300}, {100, 301});
     test::runFor(0.3f);
-    EXPECT_TRUE(runString("assert(world:position().y == 200 and math.abs(arrivedAt - 105) < 0.01 and #world:children() == 0)"));
+    EXPECT_TRUE(runString(
+        "assert(world:position().y == 200 and math.abs(arrivedAt - 105) < 0.01 and #world:children() == 0)"));
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 
 #include <string>
 
+struct lua_State;
+
 // TODO(unbuilt)
 class FirstGifts final {
 public:
-static void applyGift(const std::string&) {}
+    static void registerFirstGift(lua_State*) {}
+    static void applyGift(const std::string&) {}
 };
