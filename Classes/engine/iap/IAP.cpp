@@ -1,0 +1,228 @@
+#include "engine/iap/IAP.h"
+
+#include "runtime/core/Log.h"
+
+namespace {
+
+bool isPaid(const IAP::Action& action) {
+    return action.type == IAP::Action::Type::Buy && action.getStatus() == IAP::Status::Done;
+}
+
+bool isResumable(const IAP::Purchase& purchase) {
+    return purchase.status == IAP::Status::Loading || purchase.status == IAP::Status::Done;
+}
+
+} // namespace
+
+IAP* IAP::instance() {
+    static auto* iap = new IAP;
+    return iap;
+}
+
+bool IAP::isFinished(Status status) {
+    return status == Status::Done || status == Status::Failed || status == Status::Refused ||
+           status == Status::NotFound;
+}
+
+void IAP::setAppId(const std::string& id) {
+    set("appid", id);
+}
+
+// Requests.
+
+IAP::Action* IAP::listProducts(const std::vector<std::string>& ids, Action::Callback callback) {
+    if (ids.empty() || !delegate) {
+        rt::log("IAP.listProducts() product id and delegate must not empty.");
+        return nullptr;
+    }
+    const rt::Ref<Action> action = addAction(Action::Type::ListProducts, std::move(callback));
+    if (!action) return nullptr;
+    delegate->listProducts(ids, action);
+    return getAction(action->index);
+}
+
+IAP::Action* IAP::buy(const char* productId, Action::Callback callback) {
+    if (!delegate) {
+        rt::log("IAP.buy() delegate was not set.");
+        return nullptr;
+    }
+    Action* action = addAction(Action::Type::Buy, std::move(callback));
+    if (!action) return nullptr;
+    action->purchase.productId = productId;
+    return buy(action);
+}
+
+IAP::Action* IAP::buy(Action* action) {
+    const unsigned number = action->index;
+    action->setStatus(Status::Loading);
+    setProcessingPurchases(action);
+    listProducts({action->purchase.productId}, [this, number](Action* list) { onListedForBuy(number, *list); });
+    return getAction(number);
+}
+
+void IAP::onListedForBuy(unsigned buyNumber, const Action& list) {
+    const rt::Ref<Action> action = getAction(buyNumber);
+    if (!action || list.getStatus() == Status::Loading) return;
+
+    if (list.products.empty()) {
+        action->setStatus(Status::NotFound);
+        call(action);
+        return;
+    }
+    action->onPurchasing(list.products.front());
+    delegate->buy(action);
+}
+
+IAP::Action* IAP::addAction(Action::Type type, Action::Callback callback) {
+    if (!callback) return nullptr;
+    Action* action = rt::make<Action>(type, std::move(callback));
+    if (type == Action::Type::Buy && getAction(type)) {
+        action->setStatus(Status::Refused);
+        action->callback(action);
+        return nullptr;
+    }
+    action->setIndex(nextActionSeed());
+    actions[action->index] = action;
+    return action;
+}
+
+IAP::Action* IAP::getAction(unsigned number) const {
+    const auto found = actions.find(number);
+    return found == actions.end() ? nullptr : found->second.get();
+}
+
+IAP::Action* IAP::getAction(Action::Type type) const {
+    for (const auto& [number, action] : actions)
+        if (action->type == type) return action;
+    return nullptr;
+}
+
+int IAP::call(Action* action) {
+    if (!action || !action->callback) return 0;
+    const rt::Ref<Action> held = action;
+    const Action::Callback callback = action->callback;
+
+    if (isPaid(*action)) {
+        // From here until `retire`, a kill leaves a record that the next run grants without asking the store.
+        pendingPurchases[action->index] = action->purchase;
+        saveProcessingPurchases();
+        AppEvent::fire(Event(*action));
+    } else {
+        setProcessingPurchases(action);
+    }
+    callback(action);
+
+    if (!action->isFinished()) return -1;
+    retire(*action);
+    return 1;
+}
+
+void IAP::retire(Action& action) {
+    if (pendingPurchases.contains(action.index)) {
+        if (isPaid(action) && saveGoodsCallback) saveGoodsCallback();
+        pendingPurchases.erase(action.index);
+        saveProcessingPurchases();
+    }
+    // The callback often holds whoever holds the action.
+    action.callback = nullptr;
+    actions.erase(action.index);
+}
+
+// Products.
+
+IAP::ProductPtr IAP::getProduct(const std::string& id) const {
+    const auto found = products.find(id);
+    return found == products.end() ? nullptr : found->second;
+}
+
+void IAP::setProduct(ProductPtr product) {
+    if (product) products[product->getId()] = product;
+}
+
+bool IAP::wasPurchased(const std::string& id) const {
+    const ProductPtr product = getProduct(id);
+    return product && product->wasPurchased();
+}
+
+std::vector<std::string> IAP::getPurchasedIds() const {
+    std::vector<std::string> ids;
+    for (const auto& [id, product] : products)
+        if (product->wasPurchased()) ids.push_back(id);
+    return ids;
+}
+
+// Purchases that outlive a run.
+
+void IAP::initProcessingPurchases(int seed, const std::string& json) {
+    actionSeed = seed;
+    if (!json.empty()) pendingPurchases = Purchase::Deserialize(json);
+    // The seed is a file of its own; should it be lost, a new buy must not take a pending one's number.
+    if (!pendingPurchases.empty())
+        actionSeed = std::max(actionSeed, static_cast<int>(pendingPurchases.rbegin()->first));
+}
+
+void IAP::saveProcessingPurchases() const {
+    if (saveCallback) saveCallback(actionSeed, Purchase::Serialize(pendingPurchases));
+}
+
+void IAP::setProcessingPurchases(const Action* action) {
+    if (action->type != Action::Type::Buy) return;
+    if (action->isFinished())
+        pendingPurchases.erase(action->index);
+    else
+        pendingPurchases[action->index] = action->purchase;
+    saveProcessingPurchases();
+}
+
+const IAP::Purchase* IAP::getProcessingPurchase(const Action* action) const {
+    const auto found = pendingPurchases.find(action->index);
+    return found != pendingPurchases.end() && found->second == action->purchase ? &found->second : nullptr;
+}
+
+void IAP::onUnhandledPurchased(const std::map<std::string, std::string>& values) {
+    if (!RT_ASSERT(values.contains("prodId"), "An unhandled purchase needs a prodId.")) return;
+    Purchase& purchase = unhandledPurchase.emplace();
+    purchase.attributes = values;
+    purchase.productId = values.at("prodId");
+    purchase.status = Status::Done;
+}
+
+void IAP::processPurchases(const Progress& progress) {
+    if (!RT_ASSERT(progress, "Callback function of purchase progress must given.")) return;
+    if (unhandledPurchase) {
+        unhandledPurchase->index = nextActionSeed();
+        pendingPurchases[unhandledPurchase->index] = *unhandledPurchase;
+        unhandledPurchase.reset();
+    }
+    if (delegate)
+        processNextPurchase(progress);
+    else
+        progress(Status::Done, nullptr);
+}
+
+void IAP::processNextPurchase(const Progress& progress) {
+    if (std::erase_if(pendingPurchases, [](const auto& entry) { return !isResumable(entry.second); }))
+        saveProcessingPurchases();
+    if (pendingPurchases.empty()) return progress(Status::Done, nullptr);
+
+    const auto& [number, purchase] = *pendingPurchases.begin();
+    Action* action = rt::make<Action>(
+        Action::Type::Buy, [this, progress](Action* resumed) { onResumedPurchase(*resumed, progress); });
+    action->purchase = purchase;
+    action->setIndex(number);
+    actions[number] = action;
+
+    progress(Status::Loading, action);
+    if (isPaid(*action))
+        call(action);
+    else
+        buy(action);
+}
+
+void IAP::onResumedPurchase(Action& action, const Progress& progress) {
+    progress(action.isFinished() ? Status::Done : Status::Loading, &action);
+    // A store that forbids purchases will never finish this one, and the player is waiting.
+    if (!action.isFinished() && action.getStatus() != Status::Forbidden) return;
+    retire(action);
+    processNextPurchase(progress);
+}
