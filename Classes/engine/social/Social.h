@@ -69,6 +69,7 @@ public:
 
     /// True when the caller must stop, because the player is being asked to log in.
     bool fireLoginEventWithAction(Partner::Action* action);
+    /// Keeps the action in place of the one before. It is not sent after the login.
     void setActionToLogin(Partner::Action* action, bool discardOld);
     void invokeOnLogined(Partner::Action* action);
     void onActionCallback(Partner::Action* action, const Callback& callback);
@@ -123,7 +124,10 @@ private:
     void onRecipientsChosen(const RequestData& request, bool chosen, const Ids& ids);
     void onMailAnswer(Partner::Action* action, const Callback& callback);
     bool isDeleted(const std::string& id) const;
+    /// Returns whether there were any.
+    bool dropDeleted();
     void forgetDeletedWhenIdle();
+    void reportMessages() const;
 
     Users friends;
     std::vector<AppMessage> messages;

@@ -31,7 +31,7 @@ enum class AdState {
     Interrupted = 7
 };
 
-enum SupportType { Community = 0, FAQ = 1 };
+enum SupportType : int { Community = 0, FAQ = 1 };
 
 inline constexpr const char* JNI_CLASSNAME_SDK = "com/brimloft/sdk/SDK";
 inline constexpr const char* JNI_CLASSNAME_CHARTBOOST = "com/brimloft/sdk/SDK$ChartboostImpl";
