@@ -21,6 +21,7 @@ using Kind = AppMessage::Kind;
 constexpr const char* heartIcon = "graphResources/mailIconHeart.png";
 constexpr const char* gateIcon = "graphResources/mailIconBlocker.png";
 constexpr const char* noIcon = "graphResources/empty.png";
+constexpr int centredTip = 0;
 constexpr float presentTipWidth = 500;
 
 /// One step of an exchange between friends.
@@ -140,7 +141,7 @@ void readPresent(AppMessage& message, JsonView json) {
     if (!message.text.empty()) message.text += language().getValue("Social_systemEnd");
     message.accept = [grants, text = message.text] {
         for (const Grant& grant : grants) grant.give();
-        TIPS_PRESENT;
+        TipsManager::shared()->showTips("", language().getValue("Social_systemGet") + text, {}, centredTip, presentTipWidth);
     };
 }
 

@@ -15,6 +15,9 @@ namespace {
 using namespace social::request;
 using Action = Partner::Action;
 
+constexpr int pointingTip = 1;
+constexpr float layoutsTipWidth = -1;
+
 /// What a request says, in the provider's dialog and to the recipient's mailbox.
 struct Wording {
     const char* titleKey;
@@ -208,7 +211,7 @@ bool Social::postFeed(int kind, const Parameters& parameters, bool showDialog, C
     if (fireLoginEventWithAction(nullptr)) return false;
     const int limit = getCurrentPartnerTimeLimit();
     if (limit > 0 && !player().isCanShare(limit)) {
-        TIPS_LIMIT;
+        TipsManager::shared()->showTips("", language().getValue("Share_timelimit_content"), tipPoint, pointingTip, layoutsTipWidth);
         return false;
     }
     const FeedInfo feed = language().getFeed(kind);
