@@ -12,7 +12,7 @@ namespace desktop {
 /// Its methods may be called while requests are being served. See docs/servers.md.
 class LoopbackServers final {
 public:
-    /// Every endpoint but `Game` answers a path or a command of its own; `Game` stands for all the commands.
+    /// `Game` stands for all the game server's commands, from `Login` to `DeleteMail`.
     enum class Endpoint {
         Game,
         Login,
@@ -51,21 +51,19 @@ public:
     /// False when no port could be had.
     bool isRunning() const;
 
-    /// "http://127.0.0.1:port", and the addresses below it. None ends in "/".
+    /// "http://127.0.0.1:port": the host of tracking, cross-promotion and photos. No address ends in "/".
     std::string url() const;
     std::string gameUrl() const { return url() + "/game"; }
     std::string updateUrl() const { return url() + "/update"; }
-    std::string trackingUrl() const { return url() + "/track"; }
-    std::string crossPromotionUrl() const { return url() + "/xsell"; }
-    std::string photosUrl() const { return url() + "/photos"; }
 
     /// Takes effect after `spared` further requests to the endpoint have been answered normally.
     void setBehaviour(Endpoint endpoint, Behaviour behaviour, int spared = 0);
     /// What has been asked of the endpoint, oldest first.
     std::vector<Request> requests(Endpoint endpoint) const;
 
-    /// For scripts: "game", "login", "infos", "sync", "result", "gate", "add-mail", "get-mail", "delete-mail",
-    /// "version", "list", "file", "tracking", "promotion", "photo"; and "normal", "fail", "garbage", "cut".
+    /// For scripts: "game", "login", "infos", "sync", "result", "gate", "add-mail", "get-mail",
+    /// "delete-mail", "version", "list", "file", "tracking", "promotion", "photo"; and "normal", "fail",
+    /// "garbage", "cut".
     static std::optional<Endpoint> endpointNamed(std::string_view name);
     static std::optional<Behaviour> behaviourNamed(std::string_view name);
 
