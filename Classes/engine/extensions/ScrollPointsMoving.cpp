@@ -12,7 +12,7 @@ ScrollPointsMoving::ScrollPointsMoving(rt::SpriteFrame* frame) : DotRow(dotSpaci
 
 void ScrollPointsMoving::onSizeChanged(int count) {
     setDotCount(count);
-    for (rt::Sprite* dot : dots) dot->setFrame(frame);
+    setTextures();
     placeDots();
 }
 
@@ -22,4 +22,8 @@ void ScrollPointsMoving::refresh(float position) {
             1 + std::abs(static_cast<float>(i) / static_cast<float>(dotCount()) - position);
         dots[i]->setScale(1 / (remoteness * remoteness));
     }
+}
+
+void ScrollPointsMoving::setTextures() {
+    for (rt::Sprite* dot : dots) dot->setFrame(frame);
 }

@@ -12,5 +12,7 @@ public:
     void refresh(float position);
 
 private:
+    void setTextures();
+
     rt::Ref<rt::SpriteFrame> frame;
 };
