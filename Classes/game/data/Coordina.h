@@ -21,6 +21,18 @@ using CoordinaGroups = std::vector<CoordinaList>;
 
 inline constexpr Coordina noCoordina{-1, -1};
 
+constexpr bool areNeighbours(Coordina a, Coordina b) {
+    const Coordina step = b - a;
+    return step.col * step.col + step.row * step.row == 1;
+}
+
+/// The cells of all groups, in order.
+inline CoordinaList joined(const CoordinaGroups& groups) {
+    CoordinaList cells;
+    for (const CoordinaList& group : groups) cells.insert(cells.end(), group.begin(), group.end());
+    return cells;
+}
+
 /// The steps to the four neighbours.
 namespace Towards {
 

@@ -5,6 +5,7 @@
 #include "engine/util/SafeValueT.h"
 #include "engine/util/SerialWorkQueue.h"
 #include "game/data/GridType.h"
+#include "game/sdk/Tracker.h"
 #include "runtime/scene/Node.h"
 
 #include <functional>
@@ -13,6 +14,7 @@
 class BackBoxBorder;
 class GameLayer;
 class GridContainer;
+class Mission;
 
 /// Owns the view of the running mission and its status. A mission goes through `initGame`, `startGame`,
 /// `exitGame` and `cleanGame`, in that order. Whatever needs the board does nothing while there is none.
@@ -88,6 +90,12 @@ public:
 private:
     GameManager() = default;
 
+    void createScenery();
+    GridContainer* createBoard();
+    void fitFrame(const GridContainer& board, const Mission& mission);
+    void layFloors(const GridContainer& board, const Mission& mission);
+    void stopBoard();
+
     SerialWorkQueue viewWorkFlow;
     bool isMissionComplete = false;
     EventContainer<MissionCompleteListener> missionCompleteListeners;
@@ -95,8 +103,10 @@ private:
     rt::Ref<GameLayer> gameLayer;
     rt::Ref<rt::Node> effectTop;
     bool isInitialised = false;
+    bool hasExited = false;
     GameStatus gameStatus = STATUS_IDLE;
     rt::Ref<BackBoxBorder> backBoxBorder;
     rt::Ref<rt::Node> backGround;
     rt::Ref<rt::Node> floors;
+    Tracker::Mission tracker;
 };
