@@ -1,0 +1,35 @@
+#pragma once
+
+#include "desktop/host/Host.h"
+
+#include <functional>
+
+namespace desktop {
+
+/// A hand and some patience: plays the game through its host as a person would. Places are pixels of the
+/// window, y down, and times are seconds of the game. What cannot be done throws `Failure`.
+class Player final {
+public:
+    static constexpr float usualPatience = 30;
+
+    explicit Player(Host& host) : host_(host) {}
+
+    Host& host() const { return host_; }
+
+    void wait(float seconds);
+    /// False when the time has run out first.
+    bool waitFor(const std::function<bool()>& condition, float patience = usualPatience);
+
+    void tap(rt::Vec2 pixel);
+    /// Waits for the node to show and come to rest, and touches its middle. Fails for a widget that the touch
+    /// does not reach.
+    void tap(const std::string& name);
+    void drag(rt::Vec2 from, rt::Vec2 to, float seconds = 0.3f);
+
+private:
+    void awaitRest(const std::string& name);
+
+    Host& host_;
+};
+
+} // namespace desktop

@@ -1,0 +1,54 @@
+#include "desktop/driver/StartingSave.h"
+
+#include "BuildSettings.h"
+#include "desktop/host/Failure.h"
+#include "engine/util/Base64.h"
+#include "engine/util/Scramble.h"
+#include "runtime/core/Log.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace desktop {
+namespace {
+
+constexpr int missionsInRegion = 10;
+constexpr int pointsForAStar = 1000;
+
+void append(std::string& list, const std::string& item) {
+    list += (list.empty() ? "" : ",") + item;
+}
+
+} // namespace
+
+void writeStartingSave(const std::string& dataDir, std::span<const std::string> settings) {
+    int levels = 0;
+    int stars = 2;
+    std::string members;
+    for (const std::string& setting : settings) {
+        const std::size_t equals = setting.find('=');
+        if (equals == setting.npos) throw Failure("'" + setting + "' is not NAME=VALUE");
+        const std::string name = setting.substr(0, equals);
+        const std::string value = setting.substr(equals + 1);
+
+        if (name == "levels" || name == "stars")
+            (name == "levels" ? levels : stars) = std::atoi(value.c_str());
+        else
+            append(members, '"' + name + "\":" + value);
+    }
+
+    std::string results;
+    std::string gates;
+    for (int level = 1; level <= levels; ++level) {
+        append(results, rt::format(R"({"score":%d,"stars":%d})", stars * pointsForAStar, stars));
+        if (level % missionsInRegion == 0 && level < levels) append(gates, rt::format(R"("%d":{"bk":0,"id":[]})", level));
+    }
+    append(members, R"("lvData":[)" + results + "]");
+
+    std::string save = R"({"udata":{)" + members + R"(},"bkData":{"data":{)" + gates + "}}}";
+    util::cryptoXOR(save, BuildSettings::scrambleKey());
+    if (!(std::ofstream(dataDir + "UD_0.txt") << util::base64::encode(save) << std::flush))
+        throw Failure("cannot write the starting save");
+}
+
+} // namespace desktop
