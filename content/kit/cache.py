@@ -11,6 +11,8 @@ from pathlib import Path
 
 FOLDER = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "tidewyn"
 KEPT_SECONDS = 14 * 24 * 3600
+# Jobs lean on these without naming them in their keys.
+FOUNDATIONS = [Path(__file__).with_name(name) for name in ("art.py", "palette.py", "sheets.py")]
 
 
 class Keyed:
@@ -20,6 +22,12 @@ class Keyed:
 
     def __repr__(self):
         return self.key
+
+    def __eq__(self, other):
+        return isinstance(other, Keyed) and self.key == other.key
+
+    def __hash__(self):
+        return hash(self.key)
 
 
 def digest(*values):
@@ -56,7 +64,7 @@ class Job(Keyed):
 
     def __init__(self, function, *args):
         self.function, self.args = function, args
-        self.key = recipe_key(function, args)
+        self.key = recipe_key(function, args, *map(source_digest, FOUNDATIONS))
         self.path = FOLDER / self.key
 
     def result(self):

@@ -10,7 +10,7 @@ from PIL import Image, ImageDraw
 
 from . import sheets
 from .art import Raster, painted, typeface, vertical
-from .cache import Job, source_digest
+from .cache import Job
 from .palette import BLUE, GOLD, INK, NAVY, ORANGE, PINK, RED, WHITE
 from .registry import to_bytes
 
@@ -49,7 +49,7 @@ TEXT_FONTS = {
 }
 
 NUMBERS = string.digits + " +-.,:/%xX×$=!?kKmM"
-LATIN = string.ascii_letters + string.digits + string.punctuation + " ¡¿áéíóúñüÁÉÍÓÚÑÜ×…’“”«»–—€"
+LATIN = string.ascii_letters + string.digits + string.punctuation + " ¡¿…’“”«»–—€" + "".join(map(chr, range(0xC0, 0x100)))
 ARABIC = "".join(map(chr, range(0xFE80, 0xFEFD))) + "،؛؟ـ"
 JOINER = "\u200d"
 JOINS = {"<isolated>": (False, False), "<final>": (False, True), "<initial>": (True, False), "<medial>": (True, True)}
@@ -104,7 +104,7 @@ def _glyph(character, style, arabic):
     return Raster(pixels[:, left:right], 0, 0).image().convert("RGBA"), start - left, right - end
 
 
-def _font_sheet(path, fonts, characters, arabic, _packer_version):
+def _font_sheet(path, fonts, characters, arabic):
     codes = {character: int.from_bytes(character.encode(), "little") for character in characters}
     glyphs = {(name, code): _glyph(character, style, arabic)
               for name, style in fonts.items() for character, code in codes.items()}
@@ -129,7 +129,6 @@ def _characters(document):
 
 
 def sheet_jobs(documents):
-    version = source_digest(sheets.__file__)
-    return [Job(_font_sheet, "fonts/share/fontSprite", NUMBER_FONTS, NUMBERS, False, version)] + [
-        Job(_font_sheet, f"fonts/{code}/fontSprite", TEXT_FONTS, _characters(document), code == "arAR", version)
+    return [Job(_font_sheet, "fonts/share/fontSprite", NUMBER_FONTS, NUMBERS, False)] + [
+        Job(_font_sheet, f"fonts/{code}/fontSprite", TEXT_FONTS, _characters(document), code == "arAR")
         for code, document in documents.items()]

@@ -5,6 +5,8 @@ import sys
 from pathlib import Path
 from typing import NamedTuple
 
+from .cache import digest
+
 ROOT = Path(__file__).resolve().parent.parent
 LANGUAGES = ("enUS", "esES", "arAR")
 MANIFESTS = ("common", "gamemain", *LANGUAGES)
@@ -109,3 +111,8 @@ def data_file(path, content, block=None):
 def script(path, text):
     """A generated Lua script, packed beside those of content/lua."""
     return scripts.add(path, text.encode())
+
+
+def frame_name(picture, sheet=None):
+    """The name of a sprite or a picture. Art that has none becomes a sprite."""
+    return picture if isinstance(picture, str) else sprite(f"art/{digest(picture, sheet)[:12]}.png", picture, sheet)

@@ -96,9 +96,11 @@ class Atlas:
     def size(self, name):
         return self.drawn[name][0]
 
-    def check(self, name, user):
+    def reference(self, name, user):
+        """How a layout names a sprite or a picture."""
         if name not in self.drawn:
             raise ContentError(f'{user} uses "{name}", which is neither a sprite nor a picture')
+        return {"path": name} | ({"plistFile": f"{self.sheet_of[name]}.plist"} if name in self.sheet_of else {})
 
     def _fill_common_pages(self):
         """Keeps each module's sprites on one page, so that its screen draws in few batches."""

@@ -10,7 +10,7 @@
 /// still gives the place, the anchor, the wrapping width and the alignment.
 ///
 /// A font lives as long as its label, and is built again when the language changes. The creators give null
-/// for a null label. A new font on a label takes the place of the one that it had.
+/// for a null label; on a label that has a font already they build that font anew.
 class Font final : public rt::Object {
 public:
     static Font* create(rt::Node* label, const FontVar& var);
