@@ -45,7 +45,10 @@ bool isOnDisk(const std::string& path) {
 
 std::optional<std::string> locate(std::string_view name) {
     if (name.empty()) return std::nullopt;
-    const std::string file(name);
+    // One file has one path, however it is reached: the caches count on it.
+    const std::string file = name.find("../") == name.npos
+                                 ? std::string(name)
+                                 : std::filesystem::path(name).lexically_normal().string();
     if (isAbsolute(file)) return isOnDisk(file) ? std::optional(file) : std::nullopt;
 
     const std::scoped_lock lock(places().mutex);

@@ -43,18 +43,22 @@ FontVar::TextGetter constantText(std::string text) {
 char alignmentFor(const FontVar& var, rt::TextAlign ofLabel) {
     char align = var.align;
     if (align == FacFont::AsLabel)
-        align = ofLabel == rt::TextAlign::Left ? FacFont::Left : ofLabel == rt::TextAlign::Right ? FacFont::Right : FacFont::Centre;
+        align = ofLabel == rt::TextAlign::Left    ? FacFont::Left
+                : ofLabel == rt::TextAlign::Right ? FacFont::Right
+                                                  : FacFont::Centre;
 
     const bool isSided = align == FacFont::Left || align == FacFont::Right;
-    if (isSided && var.languageAlignReverseEnable && SelectLanguageHelper::getInstance()->isCurrentLanguageNeedReverseAlian())
+    if (isSided && var.languageAlignReverseEnable &&
+        SelectLanguageHelper::getInstance()->isCurrentLanguageNeedReverseAlian())
         return align == FacFont::Left ? FacFont::Right : FacFont::Left;
     return align;
 }
 
 FontNode* buildNode(const FontVar& var, const rt::TextStyle& style) {
     const float width = var.width > 0 ? var.width : style.dimensions.width;
-    return FacFont::getInstance()->getFontsBmp(var.type, var.textGetter(), int(width), alignmentFor(var, style.align),
-                                               int(std::max(var.lineSpace, 0.f)), int(std::max(var.characterSpace, 0.f)));
+    return FacFont::getInstance()->getFontsBmp(
+        var.type, var.textGetter(), int(width), alignmentFor(var, style.align),
+        int(std::max(var.lineSpace, 0.f)), int(std::max(var.characterSpace, 0.f)));
 }
 
 } // namespace
@@ -91,7 +95,8 @@ bool Font::init(rt::Node* newLabel, FontVar newVar) {
     if (!textNode) return false;
     label = newLabel;
     var = std::move(newVar);
-    if (!var.textGetter) var.textGetter = constantText(textNode->text()); // A rebuild would find the label empty.
+    if (!var.textGetter)
+        var.textGetter = constantText(textNode->text()); // A rebuild would find the label empty.
 
     FontNode* node = buildNode(var, textNode->style());
     node->setAnchor(label->anchor());
@@ -142,5 +147,5 @@ void Font::format(std::string& text, const std::map<std::string, std::string>& v
         const auto found = values.find(name);
         return found != values.end() ? found->second : name;
     };
-    text = EngineUtil::replaceWithBrackets(text, lookUp, "{", "}");
+    text = EngineUtil::replaceWithBrackets(text, lookUp);
 }

@@ -2,8 +2,6 @@
 
 struct lua_State;
 
-// TODO(unbuilt)
-/// Registers the font classes for scripts.
-inline int tolua_Tidewyn_open(lua_State*) {
-    return 1;
-}
+/// Registers `Font`, `FontVar`, `IFontNode` and the constants of `FacFont` for scripts.
+int tolua_Tidewyn_open(lua_State* L);
+int luaopen_Tidewyn(lua_State* L);

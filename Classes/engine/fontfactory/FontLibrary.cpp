@@ -29,7 +29,8 @@ FontLibrary::~FontLibrary() {
 void FontLibrary::setCharsData(const std::string& sheet) {
     sheetName = sheet;
     JsonHelper::Document description;
-    if (!description.parse(rt::files::read(sheet + ".json").value_or("")) || !description.view().isArray()) return;
+    if (!description.parse(rt::files::read(sheet + ".json").value_or("")) || !description.view().isArray())
+        return;
 
     rt::FrameCache& cache = rt::FrameCache::shared();
     loaded = cache.addSheet(sheet + ".plist");
@@ -43,7 +44,7 @@ void FontLibrary::setCharsData(const std::string& sheet) {
         font.sysSize = entry["sysSize"].asInt();
         for (const auto& [number, glyph] : entry["charValue"].members()) {
             // The code of a four-byte character is written as a negative number.
-            const auto code = static_cast<std::uint32_t>(std::atoll(std::string(number).c_str()));
+            const auto code = static_cast<std::uint32_t>(std::atoll(number.c_str()));
             const std::string frame = frameName(name, code);
             font.chars[code] = readChar(glyph);
             frames[frame] = cache.find(frame);
