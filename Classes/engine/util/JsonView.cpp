@@ -60,7 +60,7 @@ std::size_t JsonView::size() const {
 
 std::vector<JsonView> JsonView::elements() const {
     if (!isArray()) return {};
-    return {value->Begin(), value->End()};
+    return std::vector<JsonView>(value->Begin(), value->End());
 }
 
 std::vector<std::pair<std::string, JsonView>> JsonView::members() const {
