@@ -1,0 +1,116 @@
+#include "BuildSettings.h"
+#include "Config.h"
+#include "engine/app/Update.h"
+#include "engine/app/UpdateUtil.h"
+#include "engine/util/Scramble.h"
+#include "game/main/GM.h"
+#include "runtime/scene/Director.h"
+#include "runtime/script/Script.h"
+#include "tests/support/Game.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Keeps the built-in game servers, and sends the version check to a closed local port.
+const std::string preamble = R"(--
+config = {}
+function config:init()
+    self.builtInPattern = self.servers.update.urlPattern
+    self.servers.update = { urlPattern = "{host}/{platform}_{realm}", live = host.updateHost, demo = host.updateHost }
+end
+)";
+
+void writeScrambled(const std::string& path, std::string source) {
+    UpdateUtil::setCryptoKey(BuildSettings::scrambleKey());
+    util::cryptoXOR(source, UpdateUtil::cryptoKey(path.c_str()));
+    test::writeFile(path, source);
+}
+
+Config& load(test::GameOptions options = {}) {
+    options.packageRoot = test::tempDir() + "package";
+    test::prepareGame(options);
+    Config::shared()->load();
+    return *Config::shared();
+}
+
+Config& loadPlain(const std::string& settings, const test::GameOptions& options = {}) {
+    test::writeFile("package/res/lua-src/config.lua", preamble + settings);
+    return load(options);
+}
+
+TEST(Config, ThePlainScriptMeansDebugModeAndTheOnlineOneOverridesIt) {
+    test::writeFile("package/res/script/config_online.lua", "config.ad.enabled = config.designWidth == 684");
+    Config& config = loadPlain("config.ad = { enabled = false }");
+    EXPECT_TRUE(Config::isDebug());
+    EXPECT_TRUE(rt::Director::shared().showsStatistics());
+    EXPECT_EQ(config.settings["script_encoded"], "0");
+    EXPECT_EQ(Config::getDataHost(), Config::at("servers.data.demo").getString("none"));
+    EXPECT_EQ(Update::instance()->baseUrl, "http://127.0.0.1:1/android_en");
+    EXPECT_TRUE(Config::at("ad.enabled").getBoolean());
+    EXPECT_EQ(Config::firstBlockerRegion, 0);
+    EXPECT_EQ(config.getFromLua("debug").toString(), "1");
+    EXPECT_EQ(config.getFromLua("['servers'].realm").getString(), "en");
+    EXPECT_TRUE(config.getFromLua("no.such.key").isNil());
+}
+
+TEST(Config, ScrambledScriptsMeanTheLiveServersAndADownloadWins) {
+    test::writeFile("package/res/lua-src/config.lua", "error 'the plain script ran'");
+    writeScrambled("package/res/script/config.lua", preamble + "require 'part'");
+    writeScrambled("package/res/script/part.lua", "-- \nconfig.from = 'package'");
+    writeScrambled("data/up_files/res/script/part.lua", "-- \nconfig.from = 'download'");
+    load();
+    EXPECT_FALSE(Config::isDebug());
+    EXPECT_EQ(Config::at("from").getString(), "download");
+    EXPECT_EQ(Config::getDataHost(), Config::at("servers.data.live").getString());
+    EXPECT_TRUE(Config::getDataHost().starts_with("https://"));
+    EXPECT_TRUE(Config::at("builtInPattern").getString().starts_with("https://"));
+}
+
+TEST(Config, StartsWithDefaultsWhenConfigIsNoTable) {
+    const test::LogCapture log;
+    test::writeFile("package/res/lua-src/config.lua", "config = 7");
+    test::writeFile("package/res/script/config_online.lua", "config.ad = {}");
+    const Config& config = load();
+    EXPECT_TRUE(log.contains("'config' must be a lua table."));
+    EXPECT_TRUE(log.contains("config_online.lua load failed."));
+    EXPECT_EQ(config.getGridCofig().TiledWidth, 96);
+    EXPECT_EQ(Config::getDataHost(), "");
+}
+
+TEST(Config, FindsAProductByItsOwnIdFirst) {
+    const Config& config = loadPlain(R"(
+        config.iap_prefix = { android = { [""] = "shop.coin100." } }
+        config.buyCoin = { { id = 5, n = 1 }, { id = "coin1", n = 2 }, { id = "coin10", n = 3 }, { n = 4 } }
+        config.giftPackage = { vipPackage = { id = "vip", n = 5 } })");
+    const std::pair<const char*, int> cases[] = {{"coin1", 2},        {"coin10", 3},           {"other.coin10.x", 3},
+                                                 {"shop.coin100.vip", 5}, {"shop.coin100.coin1", 2}, {"unknown", 0}, {"", 0}};
+    for (const auto& [name, number] : cases) {
+        const LuaVal* product = config.getProduct(name);
+        EXPECT_EQ(product ? (*product)["n"].getInt() : 0, number) << name;
+    }
+}
+
+TEST(Config, ScalesToATallScreen) {
+    loadPlain("", {.frameWidth = 342, .frameHeight = 768});
+    EXPECT_TRUE(Config::isDesignRateGreater());
+    EXPECT_EQ(Config::getOffsetToCenter(), rt::Vec2(0, 256));
+    EXPECT_FLOAT_EQ(Config::getScaleFor(Config::ScaleType::UI), 1);
+    EXPECT_TRUE(rt::script::runString("assert(config.getScaleFor(config.ScaleType_Scene) == 1.5)"
+                                      "assert(config.getScaleFor(1, Size(342, 100)) == 2)"));
+}
+
+TEST(GM, LoadsDownloadedScriptsPlainScrambledOrEmpty) {
+    loadPlain("");
+    writeScrambled("data/up_files/secret.lua", "-- \nreturn 42");
+    test::writeFile("data/up_files/plain.lua", "-- \nran = true");
+    test::writeFile("data/up_files/empty.lua", "");
+    EXPECT_TRUE(rt::script::runString(R"(
+        assert(loadLuaFile("secret.lua", 2)() == 42)
+        assert(loadLuaFile("plain.lua") == "-- \nran = true" and not ran)
+        loadLuaFile("plain.lua", 0)
+        assert(ran and loadLuaFile("empty.lua") == "" and loadLuaFile("missing.lua") == nil))"));
+    EXPECT_EQ(GM::runScript("missing.lua", false), -1);
+}
+
+} // namespace
