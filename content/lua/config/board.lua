@@ -5,6 +5,8 @@ config.grid = {
     -- Half a cell and the frame's rim.
     itemGridOffsetX = 54,
     itemGridOffsetY = 54,
+    -- Just longer than the clear motion, so that the drop need not wait for the next status check.
+    CHECK_DROP_DEALY_TIME = 0.52,
 }
 
 config.effect = {
