@@ -1,5 +1,6 @@
 #include "BuildSettings.h"
 #include "Config.h"
+#include "desktop/servers/LoopbackServers.h"
 #include "engine/app/Update.h"
 #include "engine/app/UpdateUtil.h"
 #include "engine/util/Scramble.h"
@@ -111,6 +112,41 @@ TEST(GM, LoadsDownloadedScriptsPlainScrambledOrEmpty) {
         loadLuaFile("plain.lua", 0)
         assert(ran and loadLuaFile("empty.lua") == "" and loadLuaFile("missing.lua") == nil))"));
     EXPECT_EQ(GM::runScript("missing.lua", false), -1);
+}
+
+class VersionCheck : public testing::Test {
+protected:
+    /// Returns the packages that the answers announced.
+    std::string check() {
+        std::string packages;
+        AppEvent::add(AppEvent::UpdateNews, "test", [&](AppEvent* event) { packages += event->attr("package"); });
+        loadPlain("function config:init() self.servers.update = { urlPattern = host.updateHost } end",
+                  {.updateHost = servers.updateUrl()});
+        GM::getInstance()->requestServerVersion(); // A second request, ahead of the first answer.
+        test::runFrames(3);
+        AppEvent::remove(AppEvent::UpdateNews, "test");
+        return packages;
+    }
+
+    desktop::LoopbackServers servers{test::tempDir() + "server/", test::tempDir() + "served/"};
+};
+
+TEST_F(VersionCheck, AnnouncesANewerPackageOnce) {
+    test::writeFile("served/update/res-ver/version.txt", "2_1.220.0");
+    EXPECT_EQ(check(), "2_1");
+}
+
+TEST_F(VersionCheck, AnAnswerThatIsNoVersionLeavesTheQuestionOpen) {
+    test::writeFile("served/update/res-ver/version.txt", "<html>");
+    EXPECT_EQ(check(), "");
+    EXPECT_FALSE(Update::instance()->serverVersion.wasSet());
+}
+
+TEST_F(VersionCheck, AServerWithoutAVersionIsNotAskedAgain) {
+    EXPECT_EQ(check(), "");
+    GM::getInstance()->requestServerVersion();
+    test::runFrames(3);
+    EXPECT_EQ(servers.requests(desktop::LoopbackServers::Endpoint::UpdateVersion).size(), 2u);
 }
 
 } // namespace
