@@ -31,7 +31,8 @@ void enterDebugMission(rt::Node*) {
 
 void showNewestGate(rt::Node*) {
     constexpr unsigned levelsPerRegion = 10;
-    BlockerHelper::getInstance()->showUnlockBlocker(static_cast<int>(Update::instance()->serverVersion.levels / levelsPerRegion));
+    BlockerHelper::getInstance()->showUnlockBlocker(
+        static_cast<int>(Update::instance()->serverVersion.levels / levelsPerRegion));
 }
 
 void showFontTest(rt::Node*) {
@@ -53,7 +54,9 @@ void toggleGooglePlus(rt::Node* sender) {
 
     SDK::setDelegate(provider);
     button->setEnabled(false);
-    Social::shared()->login(true, rt::whileAlive(button, [button](bool loggedIn, Partner::Action*) { showLoginState(*button, loggedIn); }));
+    Social::shared()->login(true, rt::whileAlive(button, [button](bool loggedIn, Partner::Action*) {
+                                showLoginState(*button, loggedIn);
+                            }));
 }
 
 void addDebugButtons(TitleLayer& title) {
@@ -67,7 +70,9 @@ void addDebugButtons(TitleLayer& title) {
 void logPatchProgress(Update::Action* run) {
     using Status = Update::DownloadStatus;
     run->addCallback(Status::LoadingFiles, [](Update::Action*) { rt::log("GM.updatePatch() LoadingFiles"); });
-    run->addCallback(Status::FileRequested, [](Update::Action* self) { rt::log("GM.updatePatch() url=%s", self->getCurrentURL().c_str()); });
+    run->addCallback(Status::FileRequested, [](Update::Action* self) {
+        rt::log("GM.updatePatch() url=%s", self->getCurrentURL().c_str());
+    });
     run->addCallback(Status::Finished, [](Update::Action*) { rt::log("GM.updatePatch() finished"); });
 }
 
@@ -98,26 +103,31 @@ void GM::requestServerVersion() {
 
     const std::string url = update->baseUrl + Update::getURIFor("version");
     if (Config::isDebug())
-        rt::log("GM.requestServerVersion() requesting verSrv from %s\nup.dir=%s", url.c_str(), update->filesDirectory.c_str());
-    if (!rt::isTrustworthyUrl(url)) return rt::log("GM.requestServerVersion() refuses the insecure address %s", url.c_str());
+        rt::log("GM.requestServerVersion() requesting verSrv from %s\nup.dir=%s", url.c_str(),
+                update->filesDirectory.c_str());
+    if (!rt::isTrustworthyUrl(url))
+        return rt::log("GM.requestServerVersion() refuses the insecure address %s", url.c_str());
 
     LHttpRequest(url, [this, update](const rt::HttpResponse& response) {
         if (update->serverVersion.wasSet()) return;
         if (response.succeeded)
             onServerVersion(response.body);
         else if (response.status == httpNotFound)
-            update->serverVersion = update->currentVersion;
+            update->serverVersion = update->getCurVersion(true); // A fresh install has no version of its own.
     }).send();
 }
 
 void GM::onServerVersion(const std::string& text) {
     Update* update = Update::instance();
-    if (!update->serverVersion.set(text)) return rt::log("GM.requestServerVersion.onload() the answer is no version");
+    if (!update->serverVersion.set(text))
+        return rt::log("GM.requestServerVersion.onload() the answer is no version");
     update->checkDonwloadedFiles();
-    if (Config::isDebug()) rt::log("GM.requestServerVersion.onload() verSrv=%s", update->serverVersion.toString().c_str());
+    if (Config::isDebug())
+        rt::log("GM.requestServerVersion.onload() verSrv=%s", update->serverVersion.toString().c_str());
 
     if (!update->isUp2DateForCate(Update::Cate::Library))
-        AppEvent::fire(AppEvent(AppEvent::UpdateNews).attr("package", Update::Version::toString(update->serverVersion.library)));
+        AppEvent::fire(AppEvent(AppEvent::UpdateNews)
+                           .attr("package", Update::Version::toString(update->serverVersion.library)));
     if (!update->isUp2DateForCate(Update::Cate::Patch)) {
         rt::log("GM.requestServerVersion.onload() start load path, calling updatePath().");
         updatePatch();
@@ -131,7 +141,8 @@ void GM::updatePatch() {
 }
 
 void GM::showErrorScene(const std::string& text) const {
-    auto* label = rt::make<rt::Label>(text, rt::TextStyle{.font = "Consolas", .fontSize = 11, .dimensions = windowSize});
+    auto* label = rt::make<rt::Label>(
+        text, rt::TextStyle{.font = "Consolas", .fontSize = 11, .dimensions = windowSize});
     label->setAnchor({0, 0});
     auto* layer = rt::make<rt::Layer>();
     layer->addChild(label);
