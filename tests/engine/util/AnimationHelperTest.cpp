@@ -1,0 +1,89 @@
+#include "engine/util/AnimationHelper.h"
+
+#include "runtime/actions/Actions.h"
+#include "tests/support/StandInArt.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Animations : public testing::Test {
+protected:
+    void SetUp() override {
+        test::defineArmature("sign", {"enter", "wait", "exit"});
+        sign = AnimationHelper::getArmature("sign");
+        scene->addChild(sign);
+    }
+
+    rt::Node* scene = test::startScene();
+    rt::Weak<rt::Armature> sign;
+};
+
+} // namespace
+
+TEST_F(Animations, HidesThenEntersThenLoops) {
+    AnimationHelper::playAnimationWithEnterLoop(sign, 0.5f, 0, 1);
+    test::runFor(0.4f);
+    EXPECT_FALSE(sign->isVisible());
+    test::runFor(0.2f);
+    EXPECT_TRUE(sign->isVisible());
+    EXPECT_EQ(sign->animation().movementName(), "enter");
+    test::runFor(3);
+    EXPECT_EQ(sign->animation().movementName(), "wait");
+    EXPECT_TRUE(sign->animation().isPlaying());
+}
+
+TEST_F(Animations, ANewerPlayTakesOverWithoutHiding) {
+    AnimationHelper::playAnimationWithEnterLoop(sign, 0, 0, 1);
+    test::runFor(0.2f);
+    int loops = 0;
+    const auto again = [&] {
+        AnimationHelper::playAnimation({.armature = sign, .index = 2, .loop = 1, .onLoopComplete = [&] { ++loops; }});
+    };
+    AnimationHelper::playAnimation({.armature = sign, .index = 3, .name = "exit", .onComplete = again});
+    test::runFor(3);
+    EXPECT_TRUE(sign->isVisible());
+    EXPECT_EQ(sign->animation().movementName(), "exit");
+    EXPECT_EQ(loops, 1);
+}
+
+TEST_F(Animations, LetsGoOfARemovedArmatureAndReportsABadMovement) {
+    test::LogCapture log;
+    AnimationHelper::playAnimation({.armature = sign, .index = 3});
+    EXPECT_TRUE(log.contains("animation name or index invalid"));
+
+    AnimationHelper::playAnimationWithEnterLoop(sign, 0.5f, 0, 1);
+    sign->remove();
+    test::runFor(1);
+    EXPECT_FALSE(sign);
+}
+
+TEST_F(Animations, KeepsAFileForTheLongestRequest) {
+    const auto loadTwice = [](const char* name, int first, int second) {
+        const std::string file = test::writeArmature(name, name, {"1"});
+        AnimationHelper::loadArmatureInfo(file, first);
+        AnimationHelper::loadArmatureInfo(file, second);
+    };
+    const auto isLoaded = [](const char* name) { return rt::ArmatureCache::shared().find(name) != nullptr; };
+    loadTwice("longer", 3, 10);
+    loadTwice("shorter", 10, 3);
+    loadTwice("kept", 3, -1);
+
+    test::runFor(9.5f);
+    EXPECT_TRUE(isLoaded("longer") && isLoaded("shorter"));
+    test::runFor(2.5f);
+    EXPECT_FALSE(isLoaded("longer") || isLoaded("shorter"));
+    EXPECT_TRUE(isLoaded("kept"));
+}
+
+TEST_F(Animations, GivesEachOfATeamItsOwnAction) {
+    auto* other = rt::make<rt::Node>();
+    other->setX(100);
+    scene->addChild(other);
+    int done = 0;
+    AnimationHelper::playTeamAction({sign, other}, rt::act::moveBy(1, {10, 0}), 0.5f, [&] { ++done; });
+    test::runFor(2);
+    EXPECT_NEAR(sign->position().x, 10, 0.01);
+    EXPECT_NEAR(other->position().x, 110, 0.01);
+    EXPECT_EQ(done, 1);
+}
