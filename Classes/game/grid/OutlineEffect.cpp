@@ -2,6 +2,7 @@
 
 #include "Config.h"
 #include "engine/util/AnimationHelper.h"
+#include "game/grid/GridContainer.h"
 #include "game/main/GameManager.h"
 #include "runtime/actions/Actions.h"
 #include "runtime/armature/Armature.h"
@@ -171,7 +172,7 @@ void OutlineEffect::removeOutline() {
 
 void OutlineEffect::addAutoMatchEffect(int level, unsigned density, rt::Node* parent,
                                        const std::function<void()>& callback) {
-    if (const rt::Node* board = reinterpret_cast<rt::Node*>(GameManager::shared()->getGridContainerNode())) {
+    if (const rt::Node* board = GameManager::shared()->getGridContainerNode()) {
         if (!cascadeBorder) buildCascadeFrame(*board, density, *parent);
         showCascadeFrame(true);
         raiseCascade(level);

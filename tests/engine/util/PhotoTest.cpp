@@ -37,7 +37,7 @@ protected:
         });
         std::filesystem::create_directories(cacheDir);
         Config::shared()->settings["path_tmp"] = cacheDir;
-        addFriend("ann", servers.photosUrl() + "/1.png");
+        addFriend("ann", servers.url() + "/photos/1.png");
     }
 
     static void addFrame(const std::string& name, int side, const std::function<test::Texel(int, int)>& paint) {
@@ -47,7 +47,7 @@ protected:
 
     static void addFriend(const std::string& id, const std::string& photo) {
         auto& friends = const_cast<Social::Users&>(Social::shared()->getFriends());
-        friends[id].set("id", id).set("photo", photo);
+        friends.emplace_back().set("id", id).set("photo", photo);
     }
 
     rt::Sprite* showFramedDefault() {

@@ -17,8 +17,9 @@ protected:
         test::startScene();
         rt::files::setPackageRoot(test::tempDir());
         rt::files::setWritableDir(test::tempDir() + "saves");
+        const std::string emptyOgg = std::string("OggS\0\4", 6) + std::string(21, '\0'); // One last page.
         for (const char* name : {"map", "grid", "reef", "click", "pop"})
-            test::writeFile(rt::format("audio/%s.ogg", name), "OggS");
+            test::writeFile(rt::format("audio/%s.ogg", name), emptyOgg);
 
         Config::edit("audio.music.path").set("audio/?.$ext");
         setList("audio.music.files", {"map", "grid", "reef"});

@@ -1,9 +1,13 @@
 #include "game/main/EffectManager.h"
 
 #include "Config.h"
+#include "game/grid/GridContainer.h"
 #include "game/grid/MissionComplete.h"
+#include "game/main/GameLayer.h"
+#include "game/main/GameManager.h"
 #include "runtime/assets/Files.h"
 #include "runtime/particles/ParticleSystem.h"
+#include "runtime/scene/ColorLayer.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/StandInArt.h"
 
@@ -159,4 +163,31 @@ TEST_F(Effects, LineFramesAreBuiltOnceForOutlinesOfEightSides) {
     EXPECT_EQ(places, (std::vector<rt::Vec2>{{144, 0}, {288, 48}, {144, 96}, {0, 48}}));
     effects.removeOutline(nullptr, OutlineEffect::Outline::LineFrame, true);
     EXPECT_TRUE(emitters.empty());
+}
+
+TEST_F(Effects, ACascadeDimsAllButTheBoardUntilItEnds) {
+    test::defineArmature("autoMatchOutline", {"mild", "strong", "wild"});
+    test::defineArmature("autoMatchcircle", {"pulse"});
+    scene->addChild(rt::make<rt::ColorLayer>(rt::white), -1);
+    GameManager::shared()->initByScene(scene);
+    GridContainer* board = GridContainer::create();
+    board->setSize({300, 200});
+    board->setPosition({100, 100});
+    for (rt::Node* child : GameManager::shared()->getLayer()->children())
+        if (dynamic_cast<GameLayer*>(child)) child->addChild(board, 0, GameLayer::Board);
+
+    for (int cascade = 0; cascade < 2; ++cascade) {
+        for (const auto& [length, look] : {std::pair{2, "mild"}, {3, "mild"}, {5, "strong"}, {9, "wild"}}) {
+            effects.addAutoMatchEffect(length, 5, parent);
+            EXPECT_EQ(parent->find<rt::Armature>("autoMatchOutline")->animation().movementName(), look);
+        }
+        test::runFor(0.5f);
+        const test::Picture during = test::drawScene();
+        EXPECT_EQ(during.at(395, 295), rt::white);
+        EXPECT_PRED3(test::near, during.at(405, 295), rt::Color::fromHex(0x828282), 2);
+
+        effects.removeAutoMatchEffect(parent);
+        test::runFor(0.5f);
+        EXPECT_EQ(test::drawScene().at(600, 800), rt::white);
+    }
 }
