@@ -23,8 +23,8 @@ public final class BrimloftHelper {
             case "tango_sdk_app_id" -> "sandbox-tango-app";
             case "tango_sdk_scheme" -> "tidewyn";
             case "tango_install_page" -> "https://messenger.example/install";
-            case "brimloft_track_host", "brimloft_notification_host" -> host("/track");
-            case "brimloft_xsell_host" -> host("/xsell");
+            case "brimloft_track_host", "brimloft_xsell_host", "brimloft_notification_host" ->
+                Phone.serverUrl.replace("http://", "");
             default -> "";
         };
     }
@@ -41,10 +41,6 @@ public final class BrimloftHelper {
             case "mix" -> "Desktop/Sandbox phone/4.4";
             default -> "";
         };
-    }
-
-    private static String host(String folder) {
-        return Phone.serverUrl.isEmpty() ? "" : Phone.serverUrl.replace("http://", "") + folder;
     }
 
     public static void setKeepScreenWake(boolean on) {

@@ -1,0 +1,183 @@
+#include "engine/iap/IAP.h"
+
+#include "engine/app/DataManagerBase.h"
+#include "tests/support/Phone.h"
+
+#include <csignal>
+
+namespace {
+
+using Status = IAP::Status;
+using testing::ElementsAre;
+
+constexpr const char* product = "com.brimloft.tidewyn.pack";
+constexpr float packCoins = 500;
+
+class Store : public test::Phone {
+protected:
+    static void grantIfPaid(const IAP::Action* action) {
+        if (action && action->getStatus() == Status::Done) player().addCoin(packCoins);
+    }
+
+    IAP::Action* buy() {
+        return store.buy(product, [this](IAP::Action* action) {
+            heard.push_back(action->getStatus());
+            grantIfPaid(action);
+        });
+    }
+
+    /// As the title screen does. Returns whether the run came to its end.
+    bool resume() {
+        auto ends = std::make_shared<int>(0);
+        store.processPurchases([ends](Status status, IAP::Action* action) {
+            if (status == Status::Done) grantIfPaid(action);
+            if (!action) ++*ends;
+        });
+        test::runFor(4);
+        return *ends == 1;
+    }
+
+    static std::string savedPurchases() {
+        return DataManagerBase::getStringForKey("iap_purchaseProgress", "", BrimloftHelper::PathType::Update);
+    }
+
+    IAP& store = *IAP::instance();
+    std::vector<Status> heard;
+};
+
+TEST_F(Store, ABuyIsAnnouncedThenGrantedOnceAndRefusesOthersMeanwhile) {
+    startGame();
+    std::vector<IAP::Event> events;
+    AppEvent::add(AppEvent::PurchaseCompleted, "test", [&](AppEvent* event) {
+        EXPECT_EQ(player().getCoin(), 0);
+        events.push_back(dynamic_cast<IAP::Event&>(*event));
+    });
+
+    const rt::Ref<IAP::Action> first = buy();
+    EXPECT_EQ(buy(), nullptr);
+    EXPECT_EQ(savedPurchases(), R"({"1":{"index":1,"prodId":"com.brimloft.tidewyn.pack","status":2}})");
+    test::runFor(2);
+
+    EXPECT_THAT(heard, ElementsAre(Status::Refused, Status::Done));
+    EXPECT_EQ(first->get("tranId"), "sandbox.1");
+    EXPECT_EQ(first->call(), 0);
+    EXPECT_EQ(player().getCoin(), packCoins);
+    EXPECT_EQ(savedPurchases(), "{}");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].getId(), product);
+    EXPECT_EQ(events[0].getCurrency() + events[0].getPriceAmount(), "USD0.99");
+}
+
+TEST_F(Store, WhatIsNotPaidGrantsNothing) {
+    startGame();
+    const std::pair<const char*, Status> mishaps[] = {{"fail IAP.Buy", Status::Failed},
+                                                      {"cancel IAP.Buy", Status::Failed},
+                                                      {"fail IAP.ListProducts", Status::NotFound},
+                                                      {"refuse IAP.ListProducts", Status::NotFound}};
+    for (const auto& [command, status] : mishaps) {
+        java(command);
+        heard.clear();
+        buy();
+        test::runFor(2);
+        EXPECT_THAT(heard, ElementsAre(status)) << command;
+        EXPECT_EQ(savedPurchases(), "{}") << command;
+    }
+
+    java("normal IAP.ListProducts");
+    java("refuse IAP.Buy");
+    const rt::Ref<IAP::Action> forbidden = buy();
+    test::runFor(2);
+    EXPECT_EQ(forbidden->getStatus(), Status::Forbidden);
+    EXPECT_FALSE(forbidden->isFinished());
+    EXPECT_EQ(player().getCoin(), 0);
+    java("expect-count charge 0");
+}
+
+TEST_F(Store, AMalformedAnswerIsLoggedAndDropped) {
+    startGame();
+    java("garble IAP.Buy");
+    buy();
+    test::runFor(2);
+    EXPECT_TRUE(log.contains("IAP_call() parse error"));
+    EXPECT_THAT(heard, testing::IsEmpty());
+    EXPECT_EQ(store.getProcessingPurchases().size(), 1u);
+}
+
+TEST_F(Store, ResumingAlwaysComesToItsEnd) {
+    startGame();
+    store.initProcessingPurchases(0, R"({"1":{"prodId":"a","status":1}, "2":{"prodId":"b","status":2},
+        "3":{"prodId":"c","status":3}, "4":{"prodId":"d","status":9}, "5":{"prodId":"","status":3}, "6":7})");
+    store.onUnhandledPurchased({{"prodId", "e"}});
+    java("refuse IAP.Buy");
+    EXPECT_TRUE(resume());
+    EXPECT_EQ(player().getCoin(), 2 * packCoins);
+    EXPECT_EQ(savedPurchases(), "{}");
+    EXPECT_NE(buy(), nullptr);
+}
+
+TEST_F(Store, ABackEndMayAnswerAtOnceAndSayLoadingFirst) {
+    struct Hasty final : IAP::Delegate {
+        static void answer(IAP::Action* action, Status status) {
+            action->setStatus(status);
+            action->call();
+        }
+        void listProducts(const std::vector<std::string>&, IAP::Action* action) override {
+            answer(action, Status::Loading);
+            action->addProduct(std::make_shared<IAP::Product>());
+            answer(action, Status::Done);
+        }
+        bool buy(IAP::Action* action) override {
+            answer(action, Status::Done);
+            return true;
+        }
+    } hasty;
+    startGame();
+    store.delegate = &hasty;
+    EXPECT_EQ(buy(), nullptr);
+    EXPECT_THAT(heard, ElementsAre(Status::Done));
+    EXPECT_EQ(store.listProducts({product}, [](IAP::Action*) {}), nullptr);
+}
+
+enum class Kill { WhilePending, BeforeTheGrant, AfterTheGrant, BetweenTheWrites, Afterwards };
+
+class KilledStore : public Store, public testing::WithParamInterface<Kill> {
+protected:
+    static void dieAt(Kill moment) {
+        if (moment == GetParam()) std::raise(SIGKILL);
+    }
+
+    void buyAndDie() {
+        startGame();
+        store.saveGoodsCallback = [save = store.saveGoodsCallback] {
+            save();
+            dieAt(Kill::BetweenTheWrites);
+        };
+        store.buy(product, [](IAP::Action* action) {
+            dieAt(Kill::BeforeTheGrant);
+            grantIfPaid(action);
+            dieAt(Kill::AfterTheGrant);
+        });
+        test::runUntil([] { return java("count charge") == "1"; });
+        dieAt(Kill::WhilePending);
+        test::runUntil([this] { return store.getProcessingPurchases().empty(); });
+        dieAt(Kill::Afterwards);
+    }
+};
+
+TEST_P(KilledStore, ThePlayerGetsTheGoodsAndPaysOnce) {
+    test::tempDir();
+    EXPECT_EXIT(buyAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    startGame();
+    EXPECT_TRUE(resume());
+    // With the goods on disk and the record still there, the doubt goes to the player.
+    EXPECT_EQ(player().getCoin(), GetParam() == Kill::BetweenTheWrites ? 2 * packCoins : packCoins);
+    EXPECT_EQ(savedPurchases(), "{}");
+    java("expect-count charge 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachMoment, KilledStore,
+                         testing::Values(Kill::WhilePending, Kill::BeforeTheGrant, Kill::AfterTheGrant,
+                                         Kill::BetweenTheWrites, Kill::Afterwards));
+
+} // namespace

@@ -1,0 +1,189 @@
+#include "engine/social/Social.h"
+
+#include "Config.h"
+#include "engine/app/UserData.h"
+#include "engine/util/JsonHelper.h"
+#include "tests/support/Phone.h"
+
+namespace {
+
+using Action = Partner::Action;
+using Kind = AppMessage::Kind;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Mail : public test::Phone {
+protected:
+    void SetUp() override {
+        startGame();
+        logIn("tango");
+        AppEvent::add(AppEvent::FriendPicker, "test", [this](AppEvent* event) {
+            dynamic_cast<Social::Event&>(*event).selectCallback(!picked.empty(), picked);
+        });
+    }
+
+    /// "recipients json" of the mail that has been sent since the last look.
+    std::vector<std::string> sentMail() {
+        test::runFor(1);
+        std::vector<std::string> sent;
+        for (const auto requests = servers->requests(Endpoint::AddMail); seen < requests.size(); ++seen) {
+            JsonHelper::Document body;
+            body.parse(requests[seen].body);
+            sent.push_back(body["to"].asString() + " " + body["data"].asString());
+        }
+        return sent;
+    }
+
+    std::size_t fetch() {
+        social.getAppMessage();
+        test::runFor(1);
+        return social.getMessages().size();
+    }
+
+    Social& social = *Social::shared();
+    Social::Ids picked;
+    std::size_t seen = 0;
+};
+
+TEST_F(Mail, AcceptingAFriendsMessageGrantsAndAnswers) {
+    struct Case {
+        const char* json;
+        Kind kind;
+        int lives;
+        int coins;
+        const char* answer;
+    };
+    Config::edit("thanksCoin").set(7);
+    Config::edit("heartCoin").set(30);
+    const Case cases[] = {
+        {R"({"type":"ask_help"})", Kind::AskHeart, 0, 0, R"("fb_source":1,"type_A":"ask_help_response"})"},
+        {R"({"type":"ask_help","type_A":"ask_help_response"})", Kind::AskHeartResponse, 1, 0, R"("thanks"})"},
+        {R"({"type":"ask_help","type_A":"thanks"})", Kind::AskHeartThanks, 0, 7},
+        {R"({"type":"gift"})", Kind::SendHeart, 1, 0, R"({"type":"gift","type_A":"gift_response","fb_source":1})"},
+        {R"({"type":"gift","type_A":"gift_response"})", Kind::SendHeartResponse, 1, 0},
+        {R"({"type":"gift","type_A":"xinhuanjin"})", Kind::HeartCoin, 0, 30},
+        {R"({"type":"help","blockId":40})", Kind::AskBlock, 0, 0, R"({"type":"help","blockId":40,"blockName")"},
+        {R"({"type":"help","type_A":"help_response","blockId":35})", Kind::AskBlockResponse, 0, 0, R"(:30,)"},
+        {R"({"type":"help","type_A":"thanks"})", Kind::AskBlockThanks, 0, 7},
+        {R"({"type":"help","type_A":"new"})", Kind::None, 0, 0}};
+
+    while (player().subEnergy()) {}
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        AppMessage message;
+        ASSERT_TRUE(message.Convert("tg7102_15", c.json));
+        EXPECT_EQ(message.kind, c.kind);
+        EXPECT_EQ(message.from.name, "Leo Marsh");
+
+        const int lives = player().getEnergy();
+        const float coins = player().getCoin();
+        social.applyMessage(message);
+        EXPECT_EQ(player().getEnergy() - lives, c.lives);
+        EXPECT_EQ(player().getCoin() - coins, c.coins);
+        if (c.answer)
+            EXPECT_THAT(sentMail(), ElementsAre(testing::AllOf(testing::StartsWith("7102 "), HasSubstr(c.answer))));
+        else
+            EXPECT_THAT(sentMail(), testing::IsEmpty());
+    }
+    EXPECT_THAT(player().getBlockData(3).ids, ElementsAre("7102"));
+}
+
+TEST_F(Mail, OnlyTheSystemSendsPresents) {
+    const char* present = R"({"type":"free","coin":100,"cash":0,"life":"2","item-1002":3,"item-1001":true,"x":9})";
+    AppMessage message;
+    EXPECT_FALSE(message.Convert("tg7102_1", present));
+    EXPECT_FALSE(message.accept);
+    for (const char* json : {"5", "{", R"({"type":"send_brag"})"}) EXPECT_FALSE(message.Convert("t", json)) << json;
+
+    while (player().subEnergy()) {}
+    const float coins = player().getCoin();
+    const int boosters = player().getBoosterNumber(-1002);
+    ASSERT_TRUE(message.Convert("10000_1", present));
+    EXPECT_THAT(message.text, testing::MatchesRegex("100 coins, 2 lives, 3 .*, 1 .*!"));
+    message.accept();
+    EXPECT_EQ(player().getCoin() - coins, 100);
+    EXPECT_EQ(player().getEnergy(), 2);
+    EXPECT_EQ(player().getBoosterNumber(-1002) - boosters, 3);
+    EXPECT_TRUE(player().getIsPermanentBoosterAvailable());
+}
+
+TEST_F(Mail, ADeletedMessageStaysHiddenAndIsDeletedOnce) {
+    const std::size_t count = fetch();
+    ASSERT_GT(count, 0u);
+    const std::string id = social.getMessages().front().id;
+
+    // The server keeps the message, as it would for a fetch that overtakes the delete.
+    servers->setBehaviour(Endpoint::DeleteMail, Behaviour::Fail);
+    social.getAppMessage();
+    social.deleteMessage(social.getMessages().front().id);
+    social.deleteMessage(id);
+    test::runFor(1);
+    EXPECT_EQ(social.getMessages().size(), count - 1);
+    EXPECT_EQ(servers->requests(Endpoint::DeleteMail).size(), 1u);
+    EXPECT_EQ(fetch(), count);
+
+    servers->setBehaviour(Endpoint::DeleteMail, Behaviour::Normal);
+    social.deleteMessage(id);
+    test::runFor(1);
+    EXPECT_EQ(fetch(), count - 1);
+
+    servers->setBehaviour(Endpoint::GetMail, Behaviour::Garbage);
+    EXPECT_EQ(fetch(), 0u);
+    EXPECT_TRUE(log.contains("json parse error"));
+}
+
+TEST_F(Mail, ARequestInvitesThoseWhoDoNotPlayAndCallsBackOnce) {
+    std::vector<Action::Type> answers;
+    const auto note = [&](Action* action) { answers.push_back(action ? action->type : Action::Type::None); };
+    for (const Social::Ids& choice : {Social::Ids{}, {"7101", "7109"}, {"7109"}}) {
+        picked = choice;
+        social.askHeart({}, note);
+        test::runFor(1);
+    }
+    EXPECT_THAT(answers, ElementsAre(Action::Type::None, Action::Type::Request, Action::Type::Invite));
+    EXPECT_THAT(sentMail(), ElementsAre(R"(7101 {"type":"ask_help","fb_source":1})"));
+    java("expect-count share 3");
+}
+
+TEST_F(Mail, ALifeIsRationedOnlyOnceItHasGoneOut) {
+    std::string errorKey;
+    AppEvent::add(AppEvent::SocialFailed, "test", [&](AppEvent* event) { errorKey = event->attr("key"); });
+    social.sendHeart("");
+    servers->setBehaviour(Endpoint::AddMail, Behaviour::Fail);
+    social.sendHeart("7101");
+    EXPECT_EQ(sentMail().size(), 1u);
+    EXPECT_EQ(errorKey, "Social_serverError");
+
+    servers->setBehaviour(Endpoint::AddMail, Behaviour::Normal);
+    for (const std::size_t expected : {1u, 0u}) {
+        social.sendHeart("7101");
+        EXPECT_EQ(sentMail().size(), expected);
+    }
+
+    int prompts = 0;
+    AppEvent::add(AppEvent::SocialLoginNeeded, "test", [&](AppEvent*) { ++prompts; });
+    social.logout();
+    social.sendHeart("7102");
+    EXPECT_EQ(prompts, 1);
+    EXPECT_THAT(sentMail(), testing::IsEmpty());
+}
+
+TEST_F(Mail, AFeedPostHasItsPicturesAndADailyLimit) {
+    Config::edit("share.picUrl").set("https://pics.example/");
+    Config::edit("share.timeLimit.tango").set(1);
+    EXPECT_FALSE(social.postFeed(999, {}, true, {}, {}));
+
+    java("fail Tango.Share");
+    EXPECT_TRUE(social.postFeed(1, {{"levelNum", "17"}}, true, {}, {}));
+    test::runFor(1);
+    java("normal Tango.Share");
+    EXPECT_TRUE(social.postFeed(1, {{"levelNum", "17"}}, true, {}, {}));
+    test::runFor(1);
+    java("expect share Robin Shore");
+    java("expect share level 17");
+    java(R"(expect share "display_target":"my_feed","attachment":{"main":{"url":"https://pics.example/main/)");
+    java(R"(expect share "mime":"image/png"},"thumbnail":{"url":"https://pics.example/thumb/)");
+    EXPECT_FALSE(social.postFeed(1, {}, true, {}, {}));
+}
+
+} // namespace
