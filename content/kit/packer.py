@@ -13,6 +13,7 @@ from .sheets import Atlas
 KEY_LENGTH = 32
 MAX_INFLATION = 20  # The game gives up on a file that grows more than this.
 LIBRARY_VERSION = 1
+PHOTOS = "photos/"  # Pictures in this folder are the photo server's, not the game's.
 PACKAGED_LEVELS = 220  # With the library version, what Config_PACKAGE_VERSION promises.
 
 
@@ -96,6 +97,7 @@ def write_pack(folder, key):
     data |= {f"infos_{code}.xml": text.encode() for code, text in documents.items()}
     scripts = _folder(ROOT / "lua") | registry.scripts
     resources = _resources(documents)
+    photos = {path.removeprefix(PHOTOS): resources.pop(path) for path in registry.pictures if path.startswith(PHOTOS)}
 
     debug = resources | data | {f"lua-src/{path}": content for path, content in scripts.items()}
     release = dict(resources)
@@ -106,6 +108,7 @@ def write_pack(folder, key):
     _mirror(folder / "debug/res", debug)
     _mirror(folder / "release/res", release)
     _mirror(folder / "update", _update_tree(key))
+    _mirror(folder / PHOTOS, photos)
     cache.forget_unused()
 
 

@@ -25,6 +25,9 @@ config.sdk = {
     Adjust = { android = { token = "sample-adjust-token", tokenIAP = "sample-adjust-purchase" } },
 }
 
+-- Lifts the interval between rewarded videos.
+config.testAD = false
+
 config.ad = {
     enabled = true,
     interval = 600,
@@ -40,7 +43,7 @@ config.share = {
 
 config.support = {
     community = "https://community.tidewyn.invalid/",
-    faq = "https://help.tidewyn.invalid/faq",
+    faq = "https://help.tidewyn.invalid/{game}/faq?device=", -- The device record is appended.
 }
 
 -- Coins for answering a friend.
