@@ -140,6 +140,10 @@ TEST_F(Store, ABackEndMayAnswerAtOnceAndSayLoadingFirst) {
 
 enum class Kill { WhilePending, BeforeTheGrant, AfterTheGrant, BetweenTheWrites, Afterwards };
 
+void PrintTo(Kill moment, std::ostream* out) {
+    *out << static_cast<int>(moment);
+}
+
 class KilledStore : public Store, public testing::WithParamInterface<Kill> {
 protected:
     static void dieAt(Kill moment) {
