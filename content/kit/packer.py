@@ -6,7 +6,7 @@ from pathlib import PurePosixPath
 
 import numpy as np
 
-from . import cache, glyphs, language, registry
+from . import cache, glyphs, language, registry, synth
 from .registry import LANGUAGES, MANIFESTS, ROOT, ContentError, to_bytes
 from .sheets import Atlas
 
@@ -95,7 +95,7 @@ def write_pack(folder, key):
     documents = {code: language.document(code) for code in LANGUAGES}
     data = {path: data.content for path, data in registry.data_files.items() if not data.block}
     data |= {f"infos_{code}.xml": text.encode() for code, text in documents.items()}
-    scripts = _folder(ROOT / "lua") | registry.scripts
+    scripts = _folder(ROOT / "lua") | registry.scripts | {"sounds.lua": synth.index_script()}
     resources = _resources(documents)
     photos = {path.removeprefix(PHOTOS): resources.pop(path) for path in registry.pictures if path.startswith(PHOTOS)}
 
