@@ -16,7 +16,11 @@ using Tongue = SelectLanguageHelper::Type;
 
 class FontTest : public testing::Test {
 protected:
-    static void speak(Tongue language) { SelectLanguageHelper::getInstance()->changeLanguage(language); }
+    static void speak(Tongue language) {
+        bool done = false;
+        SelectLanguageHelper::getInstance()->setLanguage(language, [&] { done = true; });
+        ASSERT_TRUE(test::runUntil([&] { return done; }));
+    }
 
     rt::ui::Label* addLabel(const std::string& text = {}) {
         labels.emplace_back(rt::make<rt::ui::Label>(text));
@@ -57,7 +61,9 @@ TEST_F(FontTest, TheSheetsHaveAGlyphForEveryTextOfEveryLanguage) {
         const auto texts = app.getLanguage()->getAllValue();
         ASSERT_FALSE(texts.empty());
         for (const auto& [key, text] : texts)
-            EXPECT_TRUE(FacFont::getInstance()->getFontsBmp(FacFont::FONT_BLUE, text, 400, 'C', 0, 0)->isBitmap()) << key;
+            EXPECT_TRUE(
+                FacFont::getInstance()->getFontsBmp(FacFont::FONT_BLUE, text, 400, 'C', 0, 0)->isBitmap())
+                << key;
     }
 }
 
@@ -90,7 +96,8 @@ TEST_F(FontTest, ScriptsMakeFonts) {
         local font = Font:create(..., var)
         font:setText("plain")
         font:setText(function() return "from a getter" end)
-        return font)", "test"));
+        return font)",
+                                    "test"));
     Font* font = rt::script::Function(L, -1).call<Font*>(addLabel()).value_or(nullptr);
     ASSERT_TRUE(font);
     EXPECT_EQ(font->getFontNode()->getText(), "from a getter");
