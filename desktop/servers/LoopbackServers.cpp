@@ -1,10 +1,11 @@
 #include "desktop/servers/LoopbackServers.h"
 
 #include "desktop/servers/GameServer.h"
-#include "desktop/servers/StaticFiles.h"
+#include "runtime/assets/Files.h"
 
 #include <httplib.h>
 
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -51,6 +52,14 @@ std::optional<T> lookUp(const std::pair<std::string_view, T> (&table)[count], st
 
 bool covers(Endpoint group, Endpoint endpoint) {
     return group == endpoint || (group == Endpoint::Game && endpoint <= Endpoint::DeleteMail);
+}
+
+/// A file below `root`, and never one outside it.
+Reply serveFile(const std::filesystem::path& root, const std::string& relativePath) {
+    const auto path = std::filesystem::path(relativePath).lexically_normal();
+    if (path.empty() || path.is_absolute() || *path.begin() == "..") return {Reply::NotFound};
+    const std::optional<std::string> bytes = rt::files::read((root / path).string());
+    return bytes ? Reply{.body = *bytes} : Reply{Reply::NotFound};
 }
 
 void write(const Reply& reply, httplib::Response& response) {
@@ -125,8 +134,7 @@ private:
     void routeFiles() {
         const std::filesystem::path update = pack_ / "update";
         get("/update/(res-ver/version.txt)", Endpoint::UpdateVersion, std::bind_front(serveFile, update));
-        get("/update/res-ver/filelist.txt", Endpoint::UpdateList,
-            [=](auto) { return serveFileList(update); });
+        get("/update/(res-ver/filelist.txt)", Endpoint::UpdateList, std::bind_front(serveFile, update));
         get("/update/res/(.+)", Endpoint::UpdateFile, std::bind_front(serveFile, update / "res"));
         get("/photos/(.+)", Endpoint::Photo, std::bind_front(serveFile, pack_ / "photos"));
         get("/trk/rest.php|/reset_badge.php", Endpoint::Tracking, [](auto) { return Reply{.body = "ok"}; });
