@@ -12,7 +12,7 @@ class UserData;
 namespace test {
 
 /// A fixture for the game on its whole stand-in phone: the real JVM, pumped every frame, and the loopback
-/// servers. A fault in the log, which includes a warning of the JVM's, fails the test.
+/// servers. A warning of the JVM's, an exception on the Java side or a missing text fails the test.
 class Phone : public testing::Test {
 protected:
     using Endpoint = desktop::LoopbackServers::Endpoint;

@@ -78,7 +78,8 @@ TEST_P(Login, EachAccountKeepsItsSaveWhateverFailsInBetween) {
     player().addCoin(111);
     const float coinsOfA = player().getCoin();
     switchTo("B");
-    EXPECT_THAT(servers->requests(Endpoint::Login).back().body, HasSubstr("token-" + GetParam().idPrefix + "002"));
+    EXPECT_THAT(servers->requests(Endpoint::Login).back().body,
+                HasSubstr("token-" + GetParam().idPrefix + "002"));
     player().addCoin(2222);
     const float coinsOfB = player().getCoin();
 
@@ -89,7 +90,6 @@ TEST_P(Login, EachAccountKeepsItsSaveWhateverFailsInBetween) {
         EXPECT_THAT(states, testing::IsSupersetOf({"logout", "login0Social_networkDown_login"}));
         EXPECT_FALSE(social.isLogined(false));
     }
-    std::erase_if(log.faults, [](const std::string& line) { return line.find("me.id is empty") != line.npos; });
     EXPECT_TRUE(log.contains("json parse error"));
     steer("normal", "GetMe");
 
@@ -120,7 +120,8 @@ TEST_P(Login, AnswersFromBeforeALogoutAreIgnored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Providers, Login,
-                         testing::Values(Provider{"tango", "Tango", "7", 13}, Provider{"facebook", "Facebook", "5", 9}));
+                         testing::Values(Provider{"tango", "Tango", "7", 13},
+                                         Provider{"facebook", "Facebook", "5", 9}));
 
 using Providers = test::Phone;
 
@@ -137,10 +138,12 @@ TEST_F(Providers, ReadJavasAnswers) {
     };
     const Case cases[] = {
         {"facebook", Login, "Facebook.Login cancelled", Result::Cancelled, Error::None},
-        {"facebook", Login, "Facebook.Login java.net.UnknownHostException", Result::Failed, Error::NetworkDown},
+        {"facebook", Login, "Facebook.Login java.net.UnknownHostException", Result::Failed,
+         Error::NetworkDown},
         {"facebook", Login, "Facebook.Login error_auth", Result::Failed, Error::Internal},
         {"facebook", Friends, "Facebook.GetFriends [5, {}]", Result::Waiting, Error::None},
-        {"facebook", Friends, R"(Facebook.GetFriends {"error":"error_server"})", Result::Failed, Error::Server},
+        {"facebook", Friends, R"(Facebook.GetFriends {"error":"error_server"})", Result::Failed,
+         Error::Server},
         {"facebook", Feed, "Facebook.ShowDialog {}", Result::Cancelled, Error::None},
         {"facebook", Feed, R"(Facebook.ShowDialog {"id":1})", Result::Done, Error::None},
         {"facebook", Feed, "Facebook.ShowDialog {", Result::Failed, Error::Unreadable},
@@ -157,8 +160,9 @@ TEST_F(Providers, ReadJavasAnswers) {
         java(std::string("answer ") + c.answer);
         int calls = 0;
         const auto count = [&](Action*) { ++calls; };
-        const rt::Ref<Action> action = c.type == Feed ? static_cast<Action*>(Partner::ShareAction::create(Feed, count))
-                                                      : Partner::UserAction::create(c.type, count);
+        const rt::Ref<Action> action = c.type == Feed
+                                           ? static_cast<Action*>(Partner::ShareAction::create(Feed, count))
+                                           : Partner::UserAction::create(c.type, count);
         action->set("delegateName", c.provider);
         Partner::instance()->invoke(action);
         test::runFor(1);
@@ -197,7 +201,8 @@ TEST_F(Providers, WithoutTheMessengerALoginOpensItsInstallPage) {
 
 TEST_F(Providers, AnActionThatNobodyTakesIsFinishedAtOnce) {
     int calls = 0;
-    EXPECT_EQ(Partner::instance()->invoke(Action::create(Action::Type::Me, [&](Action*) { ++calls; })), nullptr);
+    EXPECT_EQ(Partner::instance()->invoke(Action::create(Action::Type::Me, [&](Action*) { ++calls; })),
+              nullptr);
     Partner::instance()->onInvoked(1u);
     EXPECT_EQ(calls, 1);
 }
