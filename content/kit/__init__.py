@@ -9,7 +9,7 @@ from .language import feed, goods, region_reward, texts, tutorial_step
 from .layouts import *
 from .motion import *
 from .palette import *
-from .registry import LANGUAGES, ContentError, data_file, file, picture, script, sheet, sprite
+from .registry import LANGUAGES, ContentError, data_file, file, localized_sprite, picture, script, sheet, sprite
 from .scenery import *
 from .shapes import *
 from .widgets import *

@@ -58,6 +58,7 @@ class DataFile(NamedTuple):
 
 
 sprites = Table("sprite")
+localized_sprites = Table("localized sprite")  # Art by (sheet, name).
 sheets = Table("sheet")
 pictures = Table("picture")
 files = Table("file")  # Bytes, or a job that gives them.
@@ -83,6 +84,11 @@ def sprite(name, art, sheet=None, insets=None):
     if isinstance(insets, (int, float)):
         insets = (insets, insets)
     return sprites.add(name, Sprite(art, sheet, insets))
+
+
+def localized_sprite(name, code, art):
+    """One language's version of a frame. Only code can show it, since it is replaced with the language."""
+    localized_sprites.add((f"fonts/{code}/UICommon1", name), art)
 
 
 def sheet(path, manifest=None):

@@ -77,7 +77,8 @@ class Atlas:
     def __init__(self, other_jobs=()):
         frames = {name: Job(_draw, sprite.art, "png") for name, sprite in registry.sprites.items()}
         pictures = {path: Job(_draw, picture.art, path.rpartition(".")[2]) for path, picture in registry.pictures.items()}
-        run_all([*other_jobs, *pictures.values(), *frames.values()])
+        localized = {key: Job(_draw, art, "png") for key, art in registry.localized_sprites.items()}
+        run_all([*other_jobs, *pictures.values(), *frames.values(), *localized.values()])
 
         self.drawn = {name: job.result() for name, job in (pictures | frames).items()}
         self.manifests = dict(registry.sheets)
@@ -87,6 +88,8 @@ class Atlas:
         members = {path: {} for path in self.manifests}
         for name, path in self.sheet_of.items():
             members.setdefault(path, {})[name] = frames[name]
+        for (path, name), job in localized.items():
+            members.setdefault(path, {})[name] = job
         packing = [Job(_pack_drawn, path, jobs) for path, jobs in members.items()]
         run_all(packing)
         self.files = {path: pictures[path].result()[1] for path in pictures}

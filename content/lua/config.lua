@@ -18,6 +18,7 @@ require "config.board"
 require "config.map"
 require "config.services"
 require "config.shop"
+require "config.title"
 
 local function serveFrom(hosts, address)
     hosts.live, hosts.demo, hosts.debug = address, address, nil

@@ -1,0 +1,1 @@
+config.title = { ui = { path = "title.json" } }
