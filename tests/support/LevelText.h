@@ -12,7 +12,8 @@ struct LevelText {
     Rows grid;
     /// By default none, and holes where the grid has them.
     Rows floors = {};
-    int number = 1;
+    /// By default late enough for every rule, and for no tutorial.
+    int number = 200;
     int mode = 1;
     int moves = 10;
     /// By default one that is never met.

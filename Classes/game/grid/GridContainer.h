@@ -308,7 +308,7 @@ private:
     // Boosters.
     GridType payItem = GridCode::none;
     bool isUseingPayItem = false; ///< From a booster's release until it closes or its tap ends.
-    bool boosterAtWork = false;   ///< Between `beginBoosterAction` and the closing step.
+    bool boosterAtWork = false;   ///< A booster or three rockets have taken the board from the player.
 
     // The turn.
     bool filled = false;

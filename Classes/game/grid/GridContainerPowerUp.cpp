@@ -83,9 +83,10 @@ void GridContainer::doNormalPowerUpGridAction(Coordina cell, Callback callback) 
 /// Holds the player's hands while three rockets line up.
 void GridContainer::launchThreeRockets(Callback hit) {
     constexpr float lineUpTime = 0.5f;
-    ui().forbidTouch();
+    beginBoosterAction();
     later(lineUpTime, [this, hit] {
         hit();
+        boosterAtWork = false;
         returnTouch();
     });
 }

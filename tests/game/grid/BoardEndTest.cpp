@@ -1,0 +1,205 @@
+// The shuffle, the ways in which a mission ends, and a player who does everything at once.
+
+#include "engine/util/MRandom.h"
+#include "engine/util/TimeTween.h"
+#include "game/main/UIManager.h"
+#include "tests/support/Board.h"
+#include "tests/support/Finger.h"
+
+#include <random>
+
+using namespace test;
+using enum GameManager::GameStatus;
+
+namespace {
+
+constexpr GridType O = GridCode::squareBomb;
+
+class BoardEnd : public BoardTest {
+protected:
+    /// The statuses that the mission goes through from now until it is in `last`.
+    static std::vector<int> statusesUntil(GameManager::GameStatus last) {
+        std::vector<int> seen;
+        runUntil(
+            [&] {
+                if (seen.empty() || seen.back() != game().getGameStatus())
+                    seen.push_back(game().getGameStatus());
+                return seen.back() == last;
+            },
+            120);
+        return seen;
+    }
+};
+
+using BoardShuffle = BoardEnd;
+
+TEST_F(BoardShuffle, ABoardWithoutAMoveIsDealtAnewAfterThePraise) {
+    // The opening line is a cascade, and leaves three purple animals too far apart.
+    start({{{20, 20, 20, -1, -1}, {-1, -1, -1, -1, -1}, {10, 30, 40, 10, 50}, {40, 53, 10, 30, 24}}});
+    EXPECT_EQ(statusesUntil(STATUS_SHUFFLE),
+              (std::vector<int>{STATUS_IDLE, STATUS_AUTO_MATCH_REWARD, STATUS_SHUFFLE}));
+    EXPECT_FALSE(game().usePayItem(GridCode::inGameClip));
+    while (game().getGameStatus() == STATUS_SHUFFLE && UIManager::shared()->isTouchForbidden()) runFrames(1);
+    EXPECT_EQ(game().getGameStatus(), STATUS_IDLE);
+    settle();
+    EXPECT_FALSE(mission().checkEliminate().empty());
+    EXPECT_EQ(countOf(10), 3);
+    EXPECT_EQ(codeAt({1, 3}), 53);
+    EXPECT_EQ(codeAt({4, 3}), 24);
+}
+
+TEST_F(BoardShuffle, ABoardThatNoDealHelpsEndsTheMission) {
+    start({{{10, 20, 30}}});
+    EXPECT_EQ(statusesUntil(STATUS_LEAVING),
+              (std::vector<int>{STATUS_IDLE, STATUS_SHUFFLE, STATUS_SHUFFLE_FAILED, STATUS_LEAVING}));
+    EXPECT_EQ(mission().getTaskState(), Mission::TaskState::NotMet);
+}
+
+TEST_F(BoardEnd, TheLastMoveWinsWhenItsItemsArrive) {
+    std::vector<bool> heard;
+    game().setIsMissionCompleteListener([&](unsigned, bool complete) { heard.push_back(complete); });
+    play({.grid = {{10, 10, 20, 10}}, .moves = 1, .goals = "[[10, 3]]"});
+    drag({3, 0}, {2, 0});
+    EXPECT_EQ(
+        statusesUntil(STATUS_LEAVING),
+        (std::vector<int>{STATUS_IDLE, STATUS_LEVEL_END, STATUS_POWER_UP_CLEAN, STATUS_WON, STATUS_LEAVING}));
+    EXPECT_EQ(mission().getTaskState(), Mission::TaskState::Met);
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}
+
+TEST_F(BoardEnd, PowerUpsThatAreLeftFireAndCanStillWin) {
+    play({.grid = {{10, 10, 20, 10, -4, -5}}, .moves = 1, .goals = "[[20, 1]]"});
+    drag({3, 0}, {2, 0});
+    ASSERT_TRUE(reaches(STATUS_WON));
+    EXPECT_EQ(countOf(-4) + countOf(-5), 0);
+}
+
+TEST_F(BoardEnd, WithoutMovesOrGoalsMoreMovesAreOffered) {
+    play({.grid = {{10, 10, 20, 10}}, .moves = 1});
+    drag({3, 0}, {2, 0});
+    ASSERT_TRUE(runUntil([] { return game().getGameStatus() >= STATUS_ADD_STEP_OFFER; }));
+    EXPECT_THAT(game().getGameStatus(), testing::AnyOf(STATUS_ADD_STEP_OFFER, STATUS_LEAVING));
+    EXPECT_FALSE(game().getIsMissionComplete());
+    EXPECT_FALSE(UIManager::shared()->isTouchForbidden());
+}
+
+TEST_F(BoardEnd, TheBonusRunSpendsEveryMoveWhateverItsColumnsHold) {
+    struct Case {
+        Rows grid;
+        int moves, score;
+    };
+    const Case cases[] = {
+        {{{10, 20, 30}, {40, 50, 10}}, 2, 4 * 60},
+        {{{-1, 20, 30}}, 1, 0},
+        {{{-1, -1, -1, -1, -1, -1, 10}}, 7, 60},
+        {{{10, -1, -1, -1, -1, -1, -1}}, 6, 60},
+    };
+    for (const Case& each : cases) {
+        start({.grid = each.grid, .moves = each.moves, .goals = "[]"});
+        EXPECT_EQ(statusesUntil(STATUS_LEAVING),
+                  (std::vector<int>{STATUS_IDLE, STATUS_LEVEL_END, STATUS_POWER_UP_CLEAN, STATUS_GRAND_FINALE,
+                                    STATUS_GRAND_FINALE_DONE, STATUS_WON, STATUS_LEAVING}));
+        EXPECT_EQ(mission().getLimitStepNum(), 0);
+        EXPECT_EQ(mission().getScore(), each.score);
+    }
+
+    start({.grid = {{10, 20}, {30, -40}}, .moves = 9, .goals = "[]"});
+    ASSERT_TRUE(reaches(STATUS_LEAVING, 60));
+    EXPECT_EQ(mission().getLimitStepNum(), 0);
+}
+
+TEST_F(BoardEnd, NothingHappensAfterAQuitOrCarriesOverIntoTheNextMission) {
+    const LevelText level{.grid = {{10, 10, 20, 10}, {O, O, 10, O}}, .moves = 3, .goals = "[[10, 4]]"};
+    for (float quitAfter = 0.1f; quitAfter < 14; quitAfter += 0.7f) {
+        play(level);
+        EXPECT_EQ(codes(), level.grid);
+        EXPECT_EQ(mission().getScore(), 0);
+        drag({2, 1}, {2, 0});
+        runFor(quitAfter);
+        game().exitGame();
+
+        const auto state = [] {
+            return std::tuple(game().getGameStatus(), mission().getScore(), mission().getLimitStepNum(),
+                              mission().getTaskState());
+        };
+        mission().setTaskState(Mission::TaskState::Abandoned);
+        const auto atQuit = state();
+        game().exitGame();
+        runFor(0.3f);
+        EXPECT_EQ(state(), atQuit) << quitAfter;
+        EXPECT_FALSE(UIManager::shared()->isTouchForbidden()) << quitAfter;
+    }
+
+    TimeTween::getInstance()->delayedCall(1, [] { ADD_FAILURE() << "a call outlived its mission"; });
+    play(level);
+}
+
+/// Drags, taps and spends boosters with two fingers without ever waiting, on a level that has everything.
+class BoardMonkey : public BoardTest, public testing::WithParamInterface<int> {
+protected:
+    int below(int limit) { return static_cast<int>(dice() % limit); }
+    Coordina anyCell() { return mission().cells()[below(static_cast<int>(mission().cells().size()))]; }
+
+    void fidget() {
+        static constexpr GridType boosters[] = {-1001, -1010, -1011, -1012, -1013,
+                                                -1020, -1021, -1022, -1023};
+        const int hand = below(2);
+        const Coordina cell = anyCell();
+        const Coordina step = Towards::direction(static_cast<DIRECTION>(below(4)));
+        switch (below(8)) {
+        case 0: useBooster(boosters[below(std::size(boosters))]); break;
+        case 1: finger::down(at(cell), hand); break;
+        case 2: finger::move(at(cell), hand); break;
+        case 3: finger::up(at(cell + step), hand); break;
+        case 4:
+            for (const Coordina powerUp : mission().checkHasPowerUp()) tap(powerUp);
+            break;
+        default:
+            for (const Coordina hinted : mission().checkEliminate()) drag(hinted, hinted + step);
+        }
+    }
+
+    std::minstd_rand dice{static_cast<unsigned>(GetParam())};
+};
+
+TEST_P(BoardMonkey, AlwaysGetsTheBoardBackInOrder) {
+    MRandom::setSeed(GetParam());
+    const bool withBoss = GetParam() % 2 == 0;
+    const int B = withBoss ? -110 : -10;
+    if (GetParam() % 3 == 0) tune("CHECK_DROP_DEALY_TIME", 0.52);
+    start({.grid = {{-1, 10, 20, 30, 40, 10, -1},
+                    {20, 33, -60, 10, 25, 20, 30},
+                    {30, 40, -1, -31, -51, -40, 10},
+                    {10, -11, 20, B, B, 30, 40},
+                    {20, 30, 14, B, B, -22, 20},
+                    {-7, 10, 40, 20, -50, 10, -6},
+                    {30, 21, -1, 10, 30, 40, 20}},
+           .floors = Rows(7, {0, 1, 2, 2, 2, 1, 0}),
+           .mode = withBoss ? 3 : 1,
+           .moves = 25,
+           .goals = "[[10, 60], [-40, 9], [1, 9], [-30, 9]]",
+           .refill = R"({"10": [0.2, 0], "20": [0.2, 0], "30": [0.2, 0], "40": [0.2, 0], "50": [0.1, 0],
+                         "-60": [0.02, 0], "-31": [0.02, 0], "-52": [0.02, 0], "-21": [0.02, 0]})",
+           .boss = R"({"id": -110, "hp": 200, "addStep": 2, "addNum": 3,
+                       "addData": {"22": [0.3, 0], "35": [0.3, 0], "-11": [0.2, 0], "-40": [0.2, 0]}})"});
+
+    const auto isOver = [] {
+        return game().getGameStatus() == STATUS_ADD_STEP_OFFER || board().getForceQuit();
+    };
+    for (int round = 0; round < 8 && !isOver(); ++round) {
+        for (int action = 0; action < 40 && !isOver(); ++action) {
+            fidget();
+            for (int frames = below(20); frames > 0; --frames)
+                rt::Director::shared().step(0.005f * below(12));
+        }
+        ASSERT_TRUE(runUntil([&] { return isOver() || board().isWaitingForPlayer(); }, 120))
+            << "hangs in status " << game().getGameStatus() << " with " << testing::PrintToString(codes());
+        if (isOver()) break;
+        ASSERT_EQ(disorder(), "") << testing::PrintToString(codes());
+    }
+    EXPECT_LT(mission().getLimitStepNum(), 20) << "the monkey hardly played";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BoardMonkey, testing::Range(1, 7));
+
+} // namespace

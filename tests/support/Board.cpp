@@ -1,0 +1,129 @@
+#include "tests/support/Board.h"
+
+#include "Config.h"
+#include "engine/app/UserData.h"
+#include "engine/util/MRandom.h"
+#include "engine/util/MUtil.h"
+#include "game/components/missionUI/MissionController.h"
+#include "game/components/panel/PanelManager.h"
+#include "game/grid/ItemGrid.h"
+#include "game/main/EffectManager.h"
+#include "game/main/FTUEManager.h"
+#include "game/main/MainApplication.h"
+#include "game/main/TipsManager.h"
+#include "game/main/UIManager.h"
+#include "tests/support/Finger.h"
+
+namespace test {
+namespace {
+
+const char* faultOfCell(const GridContainer& board, const Mission& mission, Coordina cell) {
+    const GridType code = mission.getMissionMatrix(cell);
+    const ItemGrid* item = board.getItemGrid(cell);
+    if (code == GridCode::empty) {
+        const CommingGrid next = MissionManager::sharedManager()->findCommingGrid(cell.col, cell.row);
+        if (next.fromTop || next.kind != CommingGrid::Kind::None) return "could be filled";
+    }
+    if (GridCode::isBoss(code)) return nullptr;
+    if (!GridCode::isOccupied(code)) return item ? "has an item too many" : nullptr;
+    if (!item) return "has no item";
+    // A crate counts its hits in its own code.
+    if (item->getGridType() != code && !GridTypeInterval::CRATE.include(code)) return "has the wrong item";
+    if (item->getCoordina() != cell || rt::distance(item->position(), board.cellPosition(cell)) > 0.5f)
+        return "has its item out of place";
+    if (!item->isVisible() || mission.getEffectMatrix(cell) != EffectType::None) return "has a hidden item";
+    if (item->actionCount() == 0 && item->scale() != rt::Vec2(1, 1)) return "has a scaled item";
+    return nullptr;
+}
+
+} // namespace
+
+BoardTest::BoardTest() {
+    createApp();
+    rt::Node* scene = startScene();
+    for (RootLayer* manager :
+         std::initializer_list<RootLayer*>{&game(), EffectManager::shared(), UIManager::shared(),
+                                           FTUEManager::shared(), TipsManager::shared()})
+        manager->initByScene(scene);
+    MUtil::getInstance();
+    MRandom::setSeed(1);
+    // The default, which comes before the cells are empty and so asks the most of the board.
+    tune("CHECK_DROP_DEALY_TIME", ConfigGrid{}.CHECK_DROP_DEALY_TIME);
+}
+
+Mission& BoardTest::mission() {
+    return *MissionManager::sharedManager()->getMission();
+}
+
+int BoardTest::countOf(GridType code) {
+    return static_cast<int>(
+        std::ranges::count_if(mission().cells(), [code](Coordina cell) { return codeAt(cell) == code; }));
+}
+
+int BoardTest::collected(GridType goal) {
+    return mission().getCollectItemMap().at(goal).collectedCount;
+}
+
+void BoardTest::tune(const std::string& key, double value) {
+    Config::edit("grid." + key).set(value);
+    Config::shared()->initGridConfig();
+}
+
+void BoardTest::start(const LevelText& level) {
+    MissionController::getInstance()->hideMissionUI();
+    PanelManager::sharePanelManager()->removeAllPanel();
+    game().cleanGame();
+    runFrames(1);
+    ASSERT_TRUE(MissionManager::sharedManager()->missionParseText(level.json(), "test level"));
+    game().initGame();
+    game().startGame([] {});
+}
+
+void BoardTest::play(const LevelText& level) {
+    start(level);
+    settle();
+}
+
+void BoardTest::tap(Coordina cell) {
+    finger::tap(at(cell));
+}
+
+void BoardTest::drag(Coordina from, Coordina to) {
+    finger::down(at(from));
+    finger::move(at(to));
+    finger::up(at(to));
+}
+
+void BoardTest::move(Coordina from, Coordina to) {
+    drag(from, to);
+    settle();
+}
+
+void BoardTest::useBooster(GridType booster, Coordina cell) {
+    UserData& player = *Application::shared()->getUserData();
+    UserData::isPermanentBooster(booster) ? player.setIsPermanentBoosterAvailable(true)
+                                          : player.setBoosterNumber(booster, 1);
+    game().usePayItem(booster);
+    if (cell != noCoordina) tap(cell);
+}
+
+void BoardTest::settle(float seconds) {
+    ASSERT_TRUE(runUntil([] { return board().isWaitingForPlayer(); }, seconds))
+        << "hangs in status " << game().getGameStatus() << " with " << testing::PrintToString(codes());
+    EXPECT_EQ(disorder(), "") << testing::PrintToString(codes());
+}
+
+bool BoardTest::reaches(GameManager::GameStatus status, float seconds) {
+    return runUntil([status] { return game().getGameStatus() == status; }, seconds);
+}
+
+std::string BoardTest::disorder() {
+    if (UIManager::shared()->isTouchForbidden()) return "touch is blocked";
+    if (mission().checkMissionClear()) return "a line is left standing";
+    for (const Coordina cell : mission().cells())
+        if (const char* fault = faultOfCell(board(), mission(), cell))
+            return rt::format("cell (%d, %d) %s", cell.col, cell.row, fault);
+    return {};
+}
+
+} // namespace test
