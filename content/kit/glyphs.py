@@ -78,8 +78,8 @@ def _glyph(character, style, arabic):
     length = font.getlength(text, direction=direction) + lead + trail
     advance = math.floor(length) if joins_left or joins_right else round(length)
     origin = style.size
-    height = 2 * (round(style.size * (0.86 if arabic else 0.72)) + style.outline)
-    baseline = height // 2 + round(style.size * (0.24 if arabic else 0.33)) - style.drop // 2
+    height = 2 * (round(style.size * (0.92 if arabic else 0.74)) + style.outline)
+    baseline = height // 2 + round(style.size * (0.3 if arabic else 0.35)) - style.drop // 2
 
     def mask(stroke, drop=0):
         image = Image.new("L", (advance + 2 * origin, height))
@@ -104,8 +104,14 @@ def _glyph(character, style, arabic):
     return Raster(pixels[:, left:right], 0, 0).image().convert("RGBA"), start - left, right - end
 
 
+def _is_in_typeface(character):
+    font = typeface(20)
+    return bytes(font.getmask(_spelling(character)[0])) != bytes(font.getmask("\uffff"))
+
+
 def _font_sheet(path, fonts, characters, arabic):
-    codes = {character: int.from_bytes(character.encode(), "little") for character in characters}
+    codes = {character: int.from_bytes(character.encode(), "little") for character in characters
+             if character == " " or _is_in_typeface(character)}
     glyphs = {(name, code): _glyph(character, style, arabic)
               for name, style in fonts.items() for character, code in codes.items()}
     files, places = sheets.pack(path, {f"{name}_{code}.png": glyph[0] for (name, code), glyph in glyphs.items()})

@@ -8,7 +8,7 @@ import numpy as np
 
 from . import cache, glyphs, language, registry, synth
 from .registry import LANGUAGES, MANIFESTS, ROOT, ContentError, to_bytes
-from .sheets import Atlas
+from .sheets import COMMON, Atlas
 
 KEY_LENGTH = 32
 MAX_INFLATION = 20  # The game gives up on a file that grows more than this.
@@ -89,6 +89,12 @@ def _update_tree(key):
                    "res-ver/filelist.txt": to_bytes(listing)}
 
 
+def _is_secret(path):
+    if path in registry.pictures:
+        return registry.pictures[path].scrambled
+    return path.startswith(COMMON) and path.endswith(".png")
+
+
 def write_pack(folder, key):
     if len(key) != KEY_LENGTH:
         raise ContentError(f"the scramble key must have {KEY_LENGTH} characters")
@@ -101,7 +107,7 @@ def write_pack(folder, key):
 
     debug = resources | data | {f"lua-src/{path}": content for path, content in scripts.items()}
     release = dict(resources)
-    release |= {path: scramble(path, resources[path], key) for path, each in registry.pictures.items() if each.scrambled}
+    release |= {path: scramble(path, content, key) for path, content in resources.items() if _is_secret(path)}
     release |= {f"script/{path}": scramble_data(path, content, key) for path, content in data.items()}
     release |= {f"script/{path}": scramble_script(path, content, key) for path, content in scripts.items()}
 

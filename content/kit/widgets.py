@@ -91,7 +91,7 @@ CLOSE = sprite("graphResources/kit/close.png", round_button_art(RED, 84, cross(3
 CHECK_BOX = sprite("graphResources/kit/checkBox.png", box(48, 48, 13).fill(BLUE.dark) + box(42, 42, 10).fill(vertical(ICE.base, WHITE)))
 TICK = sprite("graphResources/kit/tick.png", tick(46, 16).candy(GREEN, 2.5).outlined(2))
 
-_LEFT_GARLAND = stack(seaweed(112, GREEN, 3).at(-6, -26), coral(62, PINK, 2).at(30, -26), starfish(54).rotated(-14).at(4, -18))
+_LEFT_GARLAND = stack(seaweed(104, GREEN, 3).at(-10, -26), coral(50, PINK, 2).at(22, -30), starfish(54).rotated(-14).at(4, -18))
 _RIGHT_GARLAND = stack(seaweed(84, TEAL, 5).at(8, -24), scallop(50, PURPLE).rotated(14).at(-6, -16), bubble(18).at(14, 80))
 
 
@@ -113,7 +113,7 @@ def dialog(*children, size=(600, 640), at=CENTRE, frame=FRAME, title="title_lbf"
         group(holder, Image(
             body, frame,
             [Image("", _LEFT_GARLAND, at=(26 - x, 44 - y)), Image("", _RIGHT_GARLAND, at=(x - 26, 44 - y))] if garlands else None,
-            title and Image("ribbon_img", ribbon, Label(title, at=(0, 3)), at=(0, y - 22), size=(608, 128)),
+            title and Image("ribbon_img", ribbon, Label(title, at=(0, 1)), at=(0, y - 22), size=(608, 128)),
             children,
             close and close_button(close, at=(max(x - 26, 284) if title else x - 36, y + 4 if title else y - 36)),
             size=size), at=at, size=size),
@@ -131,14 +131,14 @@ def button(name, label=None, *children, tone=GREEN, width=260, height=BUTTON_HEI
     else:
         picture = button_art(tone, height=height)
         options.setdefault("insets", (42, 0, 42, 0))
-    return Button(name, picture, label and Label(label, at=(0, 3)), children, size=(width, height), **options)
+    return Button(name, picture, label and Label(label, at=(0, 1)), children, size=(width, height), **options)
 
 
 def price_button(name, price, icon=CASH, label=None, icon_name="priceIcon_img", width=260, **options):
     """A button that shows an icon and the label `price`, and before them a caption when `label` is given."""
     x = width / 2 - 96 if label else -12
-    return button(name, None, label and Label(label, at=(-62, 3)), Image(icon_name, icon, at=(x - 26, 3), scale=0.38),
-                  Label(price, at=(x + 36, 3)), width=width, **options)
+    return button(name, None, label and Label(label, at=(-62, 1)), Image(icon_name, icon, at=(x - 26, 1), scale=0.38),
+                  Label(price, at=(x + 36, 1)), width=width, **options)
 
 
 def round_button(name, symbol, *children, tone=BLUE, size=88, **options):

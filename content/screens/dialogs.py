@@ -3,7 +3,7 @@
 from kit import *
 
 layout("common_1.json",
-       dialog(group("armature_panel", at=(0, 50)), Label("title_lbf", at=(0, -66)),
+       dialog(group("armature_panel", at=(0, 58)), Label("title_lbf", at=(0, -42)),
               size=(580, 330), title=None, close=None, dim=120),
        close_button(at=(596, 640), visible=False))
 layout("common_2.json", dialog(paragraph("content_lbf", at=(0, -18)), size=(600, 400), dim=120))
@@ -12,11 +12,11 @@ layout("common_3.json",
 
 # The question about a mission puts its broken heart over the octopus.
 layout("quitMission.ExportJson", dialog(
-    Image("heart_img", emoji("🐙", 132).outlined(4).shadowed(), at=(0, 150)),
-    paragraph("content_lbf", at=(0, -22)),
-    button("ok_btn", "ok_lbf", tone=ORANGE, width=236, at=(-122, -166)),
-    button("cancel_btn", "cancel_lbf", width=236, at=(122, -166)),
-    size=(600, 540), title=None, close=None, dim=120))
+    Image("heart_img", emoji("🐙", 132).outlined(4).shadowed(), at=(0, 138)),
+    paragraph("content_lbf", at=(0, -30)),
+    button("ok_btn", "ok_lbf", tone=ORANGE, width=224, at=(-116, -168)),
+    button("cancel_btn", "cancel_lbf", width=224, at=(116, -168)),
+    size=(600, 570), title=None, close=None, dim=120))
 
 CRACK = [(0, 90), (0, 30), (-13, 12), (11, -10), (-8, -32), (0, -52), (0, -90)]
 HEART = heart_icon(140)
@@ -49,7 +49,7 @@ def bubble_wheel(radius, size):
 armature("load/loading3.ExportJson", bubble_wheel(38, 26), loops="wait")
 
 armature("uianimation/startloading/loading.ExportJson",
-         Bone("light", glow(128, alpha(ICE.dark, 0.7)), scale=3.4),
+         Bone("light", glow(128, alpha(BLUE.base, 0.9)), scale=3.4),
          Bone("bubble", bubble(210)).on("wait", breathe(72).repeated(2)),
          Bone("fish", emoji("🐠", 124).shadowed(), at=(0, -5)).on("wait", bob(72, 10).repeated(2), sway(144, 7)),
          [Bone(f"dot{i}", circle(11).candy(GOLD, 2), at=(36 * (i - 1), -150))

@@ -49,7 +49,8 @@ protected:
 };
 
 TEST(UTF8char, CutsMalformedTextWithoutLosingBytes) {
-    EXPECT_THAT(UTF8char::getUtf8Char("Aé\x80\x80\xFF\xE2\x82"), ElementsAre("A", "é", "\x80\x80", "\xFF", "\xE2\x82"));
+    EXPECT_THAT(UTF8char::getUtf8Char("Aé\x80\x80\xFF\xE2\x82"),
+                ElementsAre("A", "é", "\x80\x80", "\xFF", "\xE2\x82"));
     EXPECT_EQ(UTF8char::getUtf8Code("é"), 43459u);
 }
 
@@ -81,8 +82,9 @@ TEST_F(FontLayout, PlacesGlyphs) {
 }
 
 TEST_F(FontLayout, DrawsFromItsAnchorInOneCallAndFades) {
+    rt::Node* scene = test::startScene();
     FontNode* node = show("AB");
-    test::startScene()->addChild(node);
+    scene->addChild(node);
     node->setPosition({100, 200});
     node->setAnchor({0, 0});
     node->setOpacity(128);
