@@ -104,7 +104,8 @@ sound_effects(0.35, {
     "shuffle": hiss(2600, 1800, 0.05).repeated(9, 0.055),
     "PassFriendsArrow": whoosh(500, 3000, 0.4) + glide(400, 1200, 0.4) * 0.5,
     "WaterUp": fizz(16, 0.06, 300) + whoosh(250, 1200, 1.1) * 0.7,
-    "GamblingRun": together(*(knock(650).at(4 * (1 - (1 - i / 40) ** 0.5)) for i in range(40))),
+    # The wheel runs at full speed for two and a half seconds of this, then slows down for three.
+    "GamblingRun": knock(650).repeated(36, 0.07) + together(*(knock(650).at(1.82 + 0.7 * 1.1**i) for i in range(18))),
 })
 
 sound_effects(0.5, {
