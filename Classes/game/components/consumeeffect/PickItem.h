@@ -1,16 +1,34 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
-// TODO(unbuilt)
-/// Flies a reward to its counter on the map bar, and calls back when it arrives.
+namespace rt {
+class Node;
+}
+
+/// Flies a reward to its counter on the map bar. While no map is shown, rewards wait for the next one.
+///
+/// The caller credits the reward in `onArrive`, which runs exactly once.
 class PickItem final {
 public:
-    static PickItem* getInstance() {
-        static auto* instance = new PickItem;
-        return instance;
-    }
+    using Callback = std::function<void()>;
 
-    void pickCash(int /*amount*/, std::function<void()> onArrive) { onArrive(); }
-    void pickCoin(int /*amount*/, std::function<void()> onArrive) { onArrive(); }
+    static PickItem* getInstance();
+
+    void pickCash(int amount, Callback onArrive);
+    void pickCoin(int amount, Callback onArrive);
+    void pickChip(int amount, Callback onArrive);
+
+    /// `getTarget` gives the counter's icon, or null while there is none.
+    void showPickItem(std::function<rt::Node*()> getTarget, rt::Node* image, std::string text,
+                      Callback onArrive);
+    /// Starts the waiting rewards, oldest first.
+    void onMapEnter();
+
+private:
+    PickItem();
+
+    std::vector<Callback> pending;
 };

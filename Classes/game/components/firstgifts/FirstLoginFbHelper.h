@@ -7,4 +7,7 @@ public:
 
     /// Gives the reward when it is still due.
     void onLoginFb();
+
+private:
+    void reward();
 };
