@@ -29,10 +29,11 @@ class _ArmatureFile:
 
     def build(self, atlas):
         sheets = set()
+        localized = {name for _, name in registry.localized_sprites}
         for display in (display for bone in self.armature["bones"] for display in bone["displays"]):
             if "particles" in display and display["particles"] not in registry.files:
                 raise ContentError(f'{self.path} uses the unknown particles "{display["particles"]}"')
-            if "frame" in display:
+            if "frame" in display and display["frame"] not in localized:
                 if display["frame"] not in atlas.sheet_of:
                     raise ContentError(f'{self.path} uses the unknown sprite "{display["frame"]}"')
                 sheets.add(atlas.sheet_of[display["frame"]])

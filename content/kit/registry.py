@@ -87,7 +87,7 @@ def sprite(name, art, sheet=None, insets=None):
 
 
 def localized_sprite(name, code, art):
-    """One language's version of a frame. Only code can show it, since it is replaced with the language."""
+    """One language's version of a frame. It is replaced with the language, so it suits code and short-lived armatures."""
     localized_sprites.add((f"fonts/{code}/UICommon1", name), art)
 
 
