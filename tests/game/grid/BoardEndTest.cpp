@@ -2,7 +2,10 @@
 
 #include "engine/util/MRandom.h"
 #include "engine/util/TimeTween.h"
+#include "game/data/StatusLogic.h"
+#include "game/grid/ItemGrid.h"
 #include "game/main/UIManager.h"
+#include "runtime/armature/Armature.h"
 #include "tests/support/Board.h"
 #include "tests/support/Finger.h"
 
@@ -39,13 +42,25 @@ TEST_F(BoardShuffle, ABoardWithoutAMoveIsDealtAnewAfterThePraise) {
     EXPECT_EQ(statusesUntil(STATUS_SHUFFLE),
               (std::vector<int>{STATUS_IDLE, STATUS_AUTO_MATCH_REWARD, STATUS_SHUFFLE}));
     EXPECT_FALSE(game().usePayItem(GridCode::inGameClip));
-    while (game().getGameStatus() == STATUS_SHUFFLE && UIManager::shared()->isTouchForbidden()) runFrames(1);
+    runUntil([] { return !UIManager::shared()->isTouchForbidden(); }, 20);
     EXPECT_EQ(game().getGameStatus(), STATUS_IDLE);
     settle();
     EXPECT_FALSE(mission().checkEliminate().empty());
     EXPECT_EQ(countOf(10), 3);
     EXPECT_EQ(codeAt({1, 3}), 53);
     EXPECT_EQ(codeAt({4, 3}), 24);
+}
+
+TEST_F(BoardShuffle, AnIdlePlayerIsShownAMoveOrElseAPowerUp) {
+    const std::pair<Rows, Coordina> hints[] = {{{{10, 10, 20, 10, O}}, {3, 0}}, {{{10, 30, 20, 10, O}}, {4, 0}}};
+    for (const auto& [grid, hinted] : hints) {
+        play({grid});
+        const auto stirs = [](Coordina cell) { return board().getItemGrid(cell)->getItem()->actionCount() > 0; };
+        ASSERT_TRUE(runUntil([&] { return !stirs(hinted); }));
+        ASSERT_TRUE(runUntil([&] { return stirs(hinted); }));
+        EXPECT_FALSE(stirs({2, 0}));
+        EXPECT_EQ(codes(), grid);
+    }
 }
 
 TEST_F(BoardShuffle, ABoardThatNoDealHelpsEndsTheMission) {
@@ -140,6 +155,19 @@ protected:
     int below(int limit) { return static_cast<int>(dice() % limit); }
     Coordina anyCell() { return mission().cells()[below(static_cast<int>(mission().cells().size()))]; }
 
+    static void followHint() {
+        for (const Coordina cell : mission().checkEliminate())
+            for (const DIRECTION side : {DIRECTION::Down, DIRECTION::Up, DIRECTION::Right, DIRECTION::Left}) {
+                const Coordina partner = cell - Towards::direction(side);
+                if (!StatusLogic::getMoveEnable(codeAt(cell)) || !StatusLogic::getMoveEnable(codeAt(partner)))
+                    continue;
+                mission().changeMatrix(cell.col, cell.row, side);
+                const bool matches = mission().checkMissionClear();
+                mission().changeMatrix(cell.col, cell.row, side);
+                if (matches) return drag(cell, partner);
+            }
+    }
+
     void fidget() {
         static constexpr GridType boosters[] = {-1001, -1010, -1011, -1012, -1013,
                                                 -1020, -1021, -1022, -1023};
@@ -147,15 +175,17 @@ protected:
         const Coordina cell = anyCell();
         const Coordina step = Towards::direction(static_cast<DIRECTION>(below(4)));
         switch (below(8)) {
-        case 0: useBooster(boosters[below(std::size(boosters))]); break;
+        case 0:
+            if (below(4) == 0) useBooster(boosters[below(std::size(boosters))]);
+            break;
         case 1: finger::down(at(cell), hand); break;
         case 2: finger::move(at(cell), hand); break;
         case 3: finger::up(at(cell + step), hand); break;
         case 4:
             for (const Coordina powerUp : mission().checkHasPowerUp()) tap(powerUp);
             break;
-        default:
-            for (const Coordina hinted : mission().checkEliminate()) drag(hinted, hinted + step);
+        case 5: drag(cell, cell + step); break;
+        default: followHint();
         }
     }
 
@@ -176,17 +206,17 @@ TEST_P(BoardMonkey, AlwaysGetsTheBoardBackInOrder) {
                     {30, 21, -1, 10, 30, 40, 20}},
            .floors = Rows(7, {0, 1, 2, 2, 2, 1, 0}),
            .mode = withBoss ? 3 : 1,
-           .moves = 25,
-           .goals = "[[10, 60], [-40, 9], [1, 9], [-30, 9]]",
+           .moves = 20,
+           .goals = "[[10, 150], [-40, 9], [1, 9], [-30, 9]]",
            .refill = R"({"10": [0.2, 0], "20": [0.2, 0], "30": [0.2, 0], "40": [0.2, 0], "50": [0.1, 0],
                          "-60": [0.02, 0], "-31": [0.02, 0], "-52": [0.02, 0], "-21": [0.02, 0]})",
-           .boss = R"({"id": -110, "hp": 200, "addStep": 2, "addNum": 3,
+           .boss = R"({"id": -110, "hp": 500, "addStep": 2, "addNum": 3,
                        "addData": {"22": [0.3, 0], "35": [0.3, 0], "-11": [0.2, 0], "-40": [0.2, 0]}})"});
 
     const auto isOver = [] {
         return game().getGameStatus() == STATUS_ADD_STEP_OFFER || board().getForceQuit();
     };
-    for (int round = 0; round < 8 && !isOver(); ++round) {
+    for (int round = 0; round < 40 && !isOver(); ++round) {
         for (int action = 0; action < 40 && !isOver(); ++action) {
             fidget();
             for (int frames = below(20); frames > 0; --frames)
@@ -197,7 +227,7 @@ TEST_P(BoardMonkey, AlwaysGetsTheBoardBackInOrder) {
         if (isOver()) break;
         ASSERT_EQ(disorder(), "") << testing::PrintToString(codes());
     }
-    EXPECT_LT(mission().getLimitStepNum(), 20) << "the monkey hardly played";
+    EXPECT_TRUE(isOver()) << mission().getLimitStepNum() << " moves left";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BoardMonkey, testing::Range(1, 7));
