@@ -14,7 +14,7 @@ def rim(outline):
 
 sprite("tile/outside.png", rim(lambda out: box(CELL, CELL, 7).grown(out)), "tile/tile")
 sprite("tile/inside.png", rim(lambda out: box(CELL, CELL, 8).grown(-out)), "tile/tile")
-for number, color in ((1, alpha("#0b3272", 0.8)), (2, alpha("#16498f", 0.76))):
+for number, color in ((1, alpha("#0d3577", 0.94)), (2, alpha("#174a94", 0.94))):
     sprite(f"tile/brick{number}.png", box(2 * CELL, 2 * CELL).fill(color).canvas(CELL), "tile/tile")
 
 picture("back.jpg", seascape(tone=TWILIGHT, seed=4).canvas(WIDTH, HEIGHT))
