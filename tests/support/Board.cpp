@@ -47,7 +47,9 @@ BoardTest::BoardTest() {
         manager->initByScene(scene);
     MUtil::getInstance();
     MRandom::setSeed(1);
-    // The default, which comes before the cells are empty and so asks the most of the board.
+    // By the defaults the drop check comes before the cells are empty, which asks the most of the board.
+    tune("GRID_CLEAR_TO_BIG_TIME", ConfigGrid{}.GRID_CLEAR_TO_BIG_TIME);
+    tune("GRID_CLEAR_TO_SMALL_TIME", ConfigGrid{}.GRID_CLEAR_TO_SMALL_TIME);
     tune("CHECK_DROP_DEALY_TIME", ConfigGrid{}.CHECK_DROP_DEALY_TIME);
 }
 
