@@ -16,6 +16,7 @@ config = {
 require "config.audio"
 require "config.board"
 require "config.map"
+require "config.mission"
 require "config.services"
 require "config.shop"
 require "config.title"

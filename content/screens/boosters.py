@@ -7,9 +7,12 @@ AT_ONCE, ON_A_CELL = 1, 2
 
 NOT_NOW = ("It can't be used right now.", "Ahora no se puede usar.", "لا يمكن استخدامه الآن.")
 
+FIRST_LEVELS = {}
+
 
 def booster(code, kind, first_level, name, effect, use=AT_ONCE, refusal=NOT_NOW, **price):
     """`first_level` is the first in which it may be used. The price is `coin` or `cash`, for one."""
+    FIRST_LEVELS[code] = first_level
     goods(code, type=kind, lv=first_level - 1, name=name, des=effect, des3=refusal, useCount=use, count=1, **price)
 
 

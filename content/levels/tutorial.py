@@ -1,0 +1,2 @@
+from kit import *
+data_file("FTUE.json", {})
