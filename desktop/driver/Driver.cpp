@@ -1,5 +1,6 @@
 #include "desktop/driver/Driver.h"
 
+#include "desktop/bot/Bot.h"
 #include "desktop/driver/Screen.h"
 #include "desktop/driver/StartingSave.h"
 #include "desktop/host/Failure.h"
@@ -48,8 +49,8 @@ bool holds(const std::string& actual, const std::string& relation, const std::st
     const auto left = asNumber(actual);
     const auto right = asNumber(expected);
     const std::partial_ordering order = left && right ? *left <=> *right : actual <=> expected;
-    const std::map<std::string, bool> outcomes{{"=", order == 0}, {"!=", order != 0}, {"<", order < 0},
-                                               {"<=", order <= 0}, {">", order > 0},  {">=", order >= 0}};
+    const std::map<std::string, bool> outcomes{{"=", order == 0},  {"!=", order != 0}, {"<", order < 0},
+                                               {"<=", order <= 0}, {">", order > 0},   {">=", order >= 0}};
     if (!outcomes.contains(relation)) throw Failure("'" + relation + "' is no comparison");
     return outcomes.at(relation);
 }
@@ -93,6 +94,8 @@ const std::map<std::string, Driver::Command> Driver::commands{
     {"drag", {4, [](Driver& d, const Words& w) { d.player().drag(point(w, 0), point(w, 2)); }}},
     {"type", {1, [](Driver& d, const Words& w) { d.host().type(joined(w)); }}},
     {"key", {1, [](Driver& d, const Words& w) { d.host().key(keyNamed(w[0])); }}},
+    {"autoplay", {0, [](Driver& d, const Words& w) { d.autoplay(w); }}},
+    {"follow-tutorial", {0, [](Driver& d, const Words&) { d.followTutorial(); }}},
 
     {"background", {0, [](Driver& d, const Words&) { d.host().setInBackground(true); }}},
     {"foreground", {0, [](Driver& d, const Words&) { d.host().setInBackground(false); }}},
@@ -109,7 +112,8 @@ const std::map<std::string, Driver::Command> Driver::commands{
 
 Driver::Driver(Options options, std::vector<std::string> arguments)
     : options_(std::move(options)), arguments_(std::move(arguments)) {
-    if (const char* resume = std::getenv(resumeVariable)) std::istringstream(resume) >> resumeAfter_ >> options_.startTime;
+    if (const char* resume = std::getenv(resumeVariable))
+        std::istringstream(resume) >> resumeAfter_ >> options_.startTime;
 
     rt::setLogSink([this](rt::LogLevel level, std::string_view line) {
         const std::lock_guard lock(logMutex_);
@@ -133,7 +137,8 @@ void Driver::run() {
             execute(line);
             failOnFault();
         } catch (const Failure& failure) {
-            throw Failure(rt::format("%s:%zu: %s: %s", options_.script.c_str(), lineNumber_, line.c_str(), failure.what()));
+            throw Failure(rt::format("%s:%zu: %s: %s", options_.script.c_str(), lineNumber_, line.c_str(),
+                                     failure.what()));
         }
     }
     host_.reset();
@@ -158,7 +163,8 @@ void Driver::execute(const std::string& line) {
 void Driver::failOnFault() {
     const std::lock_guard lock(logMutex_);
     for (const std::string& fault : std::exchange(faults_, {}))
-        if (std::ranges::none_of(tolerated_, [&](const std::string& text) { return holds(fault, "has", text); }))
+        if (std::ranges::none_of(tolerated_,
+                                 [&](const std::string& text) { return holds(fault, "has", text); }))
             throw Failure("the game reported: " + fault);
 }
 
@@ -177,6 +183,26 @@ void Driver::tap(const Words& words) {
         player().tap(words[0]);
     else
         player().tap(point(words, 0));
+}
+
+void Driver::autoplay(const Words& words) {
+    const std::map<std::string, Bot::Style> styles{{"frugally", Bot::Style::Frugal},
+                                                   {"badly", Bot::Style::Bad}};
+    Bot::Style style = Bot::Style::Keen;
+    int moves = std::numeric_limits<int>::max();
+    for (const std::string& word : words) {
+        if (styles.contains(word))
+            style = styles.at(word);
+        else
+            moves = static_cast<int>(number(word));
+    }
+    Bot(player(), style, options_.seed.value_or(0) + lineNumber_).play(moves);
+}
+
+void Driver::followTutorial() {
+    host();
+    expect({"tutorial", "!=", "0"}, Player::usualPatience);
+    Bot(player(), Bot::Style::Frugal, 0).followTutorial();
 }
 
 void Driver::until(const Words& words, bool shown) {
@@ -202,7 +228,8 @@ std::string Driver::valueOf(const std::string& name) {
     }
 
     std::string argument = name.substr(name.find(':') + 1);
-    if (name.starts_with("requests:")) return std::to_string(serversOf(host()).requests(endpointNamed(argument)).size());
+    if (name.starts_with("requests:"))
+        return std::to_string(serversOf(host()).requests(endpointNamed(argument)).size());
     if (!name.starts_with("java:")) throw Failure("there is no value '" + name + "'");
     std::ranges::replace(argument, ':', ' ');
     return askJava(argument);
@@ -211,7 +238,8 @@ std::string Driver::valueOf(const std::string& name) {
 void Driver::setServer(const Words& words) {
     const auto behaviour = LoopbackServers::behaviourNamed(words[1]);
     if (!behaviour) throw Failure("a server cannot '" + words[1] + "'");
-    serversOf(host()).setBehaviour(endpointNamed(words[0]), *behaviour, words.size() > 2 ? number(words[2]) : 0);
+    serversOf(host()).setBehaviour(endpointNamed(words[0]), *behaviour,
+                                   words.size() > 2 ? number(words[2]) : 0);
 }
 
 void Driver::printScreen() {
@@ -219,7 +247,8 @@ void Driver::printScreen() {
     for (const rt::Node* node : screen::namedNodes()) {
         const rt::Vec2 pixel = screen::pixelOf(*node);
         const bool isLeaf = node->children().size() <= 1;
-        std::printf("%s %.0f %.0f %s\n", node->name().c_str(), pixel.x, pixel.y, isLeaf ? screen::textOf(*node).c_str() : "");
+        std::printf("%s %.0f %.0f %s\n", node->name().c_str(), pixel.x, pixel.y,
+                    isLeaf ? screen::textOf(*node).c_str() : "");
     }
 }
 
@@ -230,7 +259,8 @@ void Driver::relaunch(bool inOrder, const Words& words) {
     failOnFault();
 
     const auto away = static_cast<std::int64_t>(words.empty() ? 1 : number(words[0]));
-    const std::string resume = std::to_string(lineNumber_) + " " + std::to_string(rt::clock::seconds() + away);
+    const std::string resume =
+        std::to_string(lineNumber_) + " " + std::to_string(rt::clock::seconds() + away);
     setenv(resumeVariable, resume.c_str(), true);
 
     std::string program = "tidewyn";

@@ -38,6 +38,8 @@ private:
     const std::string& dataDir();
 
     void tap(const Words& words);
+    void autoplay(const Words& words);
+    void followTutorial();
     void until(const Words& words, bool shown);
     void expect(const Words& comparison, float patience);
     void setServer(const Words& words);

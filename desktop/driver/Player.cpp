@@ -15,7 +15,8 @@ bool isPressed(const rt::Node& node) {
 }
 
 bool holdsPressed(const rt::Node& node) {
-    return isPressed(node) || std::ranges::any_of(node.children(), [](rt::Node* child) { return holdsPressed(*child); });
+    return isPressed(node) ||
+           std::ranges::any_of(node.children(), [](rt::Node* child) { return holdsPressed(*child); });
 }
 
 /// A label is reached through the button that carries it.
@@ -27,21 +28,25 @@ bool isReached(const rt::ui::Widget& widget) {
 
 } // namespace
 
+float Player::frame() {
+    return host_.frame(pace_ ? std::optional(pace_()) : std::nullopt);
+}
+
 void Player::wait(float seconds) {
     waitFor([] { return false; }, seconds);
 }
 
 bool Player::waitFor(const std::function<bool()>& condition, float patience) {
-    for (double waited = 0; !condition(); waited += host_.frame())
+    for (double waited = 0; !condition(); waited += frame())
         if (waited >= patience || host_.isOver()) return false;
     return true;
 }
 
 void Player::tap(rt::Vec2 pixel) {
     host_.touch(rt::TouchPhase::Began, pixel);
-    host_.frame();
+    frame();
     host_.touch(rt::TouchPhase::Ended, pixel);
-    host_.frame();
+    frame();
 }
 
 void Player::tap(const std::string& name) {
@@ -52,9 +57,9 @@ void Player::tap(const std::string& name) {
     host_.touch(rt::TouchPhase::Began, pixel);
     if (const auto* widget = dynamic_cast<rt::ui::Widget*>(target.get()); widget && !isReached(*widget))
         throw Failure("'" + name + "' is covered or takes no touches");
-    host_.frame();
+    frame();
     host_.touch(rt::TouchPhase::Ended, pixel);
-    host_.frame();
+    frame();
 }
 
 void Player::awaitRest(const std::string& name) {
@@ -79,11 +84,11 @@ void Player::awaitRest(const std::string& name) {
 void Player::drag(rt::Vec2 from, rt::Vec2 to, float seconds) {
     host_.touch(rt::TouchPhase::Began, from);
     for (float elapsed = 0; elapsed < seconds;) {
-        elapsed += host_.frame();
+        elapsed += frame();
         host_.touch(rt::TouchPhase::Moved, from + (to - from) * std::min(elapsed / seconds, 1.f));
     }
     host_.touch(rt::TouchPhase::Ended, to);
-    host_.frame();
+    frame();
 }
 
 } // namespace desktop

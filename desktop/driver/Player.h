@@ -16,6 +16,11 @@ public:
 
     Host& host() const { return host_; }
 
+    /// Gives the length of each frame of a headless run from now on; empty for the game's own rate.
+    void setPace(std::function<float()> pace) { pace_ = std::move(pace); }
+
+    /// Lets one frame pass, and returns its length.
+    float frame();
     void wait(float seconds);
     /// False when the time has run out first.
     bool waitFor(const std::function<bool()>& condition, float patience = usualPatience);
@@ -30,6 +35,7 @@ private:
     void awaitRest(const std::string& name);
 
     Host& host_;
+    std::function<float()> pace_;
 };
 
 } // namespace desktop

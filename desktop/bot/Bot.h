@@ -1,0 +1,46 @@
+#pragma once
+
+#include "desktop/driver/Player.h"
+#include "game/data/Coordina.h"
+
+#include <random>
+
+namespace desktop {
+
+/// Plays the running mission by touches alone, and does what the tutorial tells it to. The same seed plays
+/// the same board in the same way. Throws `Failure` when the game does not let it go on.
+class Bot final {
+public:
+    enum class Style {
+        Keen,   ///< Aims at the goals, and now and then uses a booster that the player owns. It buys none.
+        Frugal, ///< The same without boosters.
+        Bad     ///< Keeps clear of the goals as well as it can.
+    };
+
+    Bot(Player& player, Style style, std::uint32_t seed) : player_(player), style_(style), random_(seed) {}
+
+    /// Waits for a mission to begin, and plays until it is over or has taken that many moves.
+    void play(int moves = std::numeric_limits<int>::max());
+    /// Does what the showing tutorial step asks for, and those that are chained to it.
+    void followTutorial();
+
+    /// Waits, through any tutorial, until the board is at rest. False when play is over instead.
+    bool awaitTurn();
+    /// Fires a power-up, uses a booster or swaps, and does not wait for what comes of it.
+    void act();
+    /// Taps the button of a booster that the player owns, and then a cell if the booster asks for one. False
+    /// when there is no such button.
+    bool useBooster();
+    int boostersUsed() const { return boostersUsed_; }
+
+private:
+    void followStep();
+    void swap();
+
+    Player& player_;
+    Style style_;
+    std::mt19937 random_;
+    int boostersUsed_ = 0;
+};
+
+} // namespace desktop
