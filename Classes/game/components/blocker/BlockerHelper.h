@@ -1,13 +1,35 @@
 #pragma once
 
-// TODO(unbuilt)
-/// The gates between regions.
-class BlockerHelper final {
-public:
-    static BlockerHelper* getInstance() {
-        static auto* instance = new BlockerHelper;
-        return instance;
-    }
+#include "engine/app/IUIEvent.h"
+#include "runtime/core/Object.h"
 
-    void showUnlockBlocker(int /*region*/) {}
+class GetNewLevel;
+class UnlockBlockerPanel;
+
+/// The gates between regions. Gate r stands after level r x 10 and opens for friends, cash or stars; the gate
+/// at the end of the installed levels offers new ones instead.
+class BlockerHelper final : public IUIEvent {
+public:
+    static BlockerHelper* getInstance();
+
+    bool getIsUnlocked(int region) const;
+    /// Shows nothing for a gate that needs no friends.
+    void showUnlockBlocker(int region);
+
+    void onUserDataChange(UserDataType type) override;
+
+private:
+    BlockerHelper();
+
+    void initUnlockBlockerPanel(int region);
+    void updateUnlockBlockerPanel();
+    void unlockByCash(UnlockBlockerPanel& panel);
+    void unlockByStars(int region);
+    void share(UnlockBlockerPanel& panel);
+
+    void initGetNewLevelPanel();
+    void startDownloading();
+
+    rt::Weak<UnlockBlockerPanel> gatePanel;
+    rt::Weak<GetNewLevel> newLevelPanel;
 };

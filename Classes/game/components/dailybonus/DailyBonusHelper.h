@@ -1,9 +1,35 @@
 #pragma once
 
+#include "game/components/dailybonus/BonusData.h"
+#include "runtime/core/Object.h"
 
-// TODO(unbuilt)
+class DailyBonusPanel;
+class LuaVal;
+
+/// The rules of the daily bonus: a deck of cards, one of them free every eight hours, and a reward for each
+/// day of logging in. It is for players who are logged in to a social network.
 class DailyBonusHelper final {
 public:
- static DailyBonusHelper* getInstance() { static auto* instance = new DailyBonusHelper; return instance; }
-void showIconInMap() {}
+    static constexpr int SecondsPerFreeCard = 28800;
+    static constexpr int LoginDays = 5;
+
+    static DailyBonusHelper* getInstance();
+
+    /// An empty deck deals a card that is worth nothing.
+    BonusData randGetBonusData() const;
+    BonusData decodeBonusData(const LuaVal& entry) const;
+    /// In seconds; 0 or less while a card is free.
+    int getTimeToFree() const;
+    bool isFree() const { return getTimeToFree() <= 0; }
+
+    /// `index` is the login day less one. A day without an entry has no reward.
+    Prize getContinueLoginBonus(int index) const;
+    bool canGetContinueLoginBonus() const;
+
+    void showDailyBonusPanel();
+    /// Also opens the panel when today's reward is waiting.
+    void showIconInMap();
+
+private:
+    rt::Weak<DailyBonusPanel> shownPanel;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/sdk/Tracker.h"
+
+#include <string>
+
+/// Coins or cash that the player can win.
+struct Prize {
+    enum class Type { None = 0, Coin = 1, Cash = 2 };
+
+    /// The configuration calls them "coin" and "cash".
+    static Type typeNamed(const std::string& name);
+
+    /// Credits the player and reports where it came from.
+    void grant(Tracker::EarnType source) const;
+
+    int coins() const { return type == Type::Coin ? amount : 0; }
+    int cash() const { return type == Type::Cash ? amount : 0; }
+
+    Type type = Type::None;
+    int amount = 0;
+};
