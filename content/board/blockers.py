@@ -8,8 +8,8 @@ from kit import *
 
 # Cages. The padlocks count the hits that are left.
 
-BARS = stack(union(*(pill(6.5, 84).at(x, 0) for x in (-22, 0, 22))).candy(STONE, 1.3, 0.2).clipped(
-    box(90, 90) - pill(12, 46).at(0, 2)), box(83, 83, 14).edge(9).candy(STONE, 1.8, 0.3))
+BARS = (union(*(pill(6.5, 84).at(x, 0) for x in (-23, 23)), pill(84, 6.5).at(0, 25)).candy(STONE, 1.3, 0.2)
+        + box(83, 83, 14).edge(9).candy(STONE, 1.8, 0.3))
 PADLOCK = lock_icon(34)
 PADLOCK_PLACES = {1: [0], 2: [-16, 16], 3: [-29, 0, 29]}
 
@@ -33,10 +33,10 @@ item("lockBottom", Bone("back", box(84, 84, 14).fill(alpha("#061a3a", 0.6))).on(
 
 def ice(layers):
     block = box(92, 92, 14)
-    haze = 0.2 if layers == 1 else 0.5
+    haze = 0.12 if layers == 1 else 0.2
     streaks = (line([(-34, 8), (-8, 34)], 7) | line([(-34, -8), (8, 34)], 2.5)).fill(alpha(WHITE, 0.6))
     art = stack(block.fill(vertical(alpha(ICE.base, haze + 0.12), alpha(ICE.dark, haze + 0.1))),
-                block.grown(-2 - 2 * layers).stroke(alpha(WHITE, 0.3 + 0.25 * layers), 4 * layers), streaks,
+                block.grown(-2 - 2 * layers).stroke(alpha(ICE.base, 0.85), 4 * layers), streaks,
                 block.grown(-1).stroke(ICE.dark, 2))
     if layers == 1:
         return art + line([(44, -10), (30, -17), (27, -29), (14, -34), (27, -29), (32, -43)], 1.8).fill(WHITE)
@@ -164,8 +164,9 @@ goal_picture(-40, crate(5), flies=True)
 
 # A jellyfish takes the colour of a match beside it.
 
-_JELLIES = [drawn(jellyfish("calm", tone)) for tone in (Tone(WHITE, "#e9ecff", "#aab2e6", "#5a5fa8"), *TONES.values())]
-_jelly = Bone("jelly", *map(on_cell, _JELLIES))
+_JELLIES = [drawn(jellyfish("calm", tone), 0.76).at(0, 1) + bubble(90, tone.light)
+            for tone in (Tone(WHITE, "#e9ecff", "#aab2e6", "#5a5fa8"), *TONES.values())]
+_jelly = Bone("jelly", *_JELLIES)
 for colour, art in enumerate(_JELLIES):
     _jelly = _jelly.on(str(colour), tween(display=colour), squash(36, 0.14))
     goal_picture(-50 - colour, art, flies=True)

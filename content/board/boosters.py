@@ -16,7 +16,7 @@ def claw():
 def net():
     hoop = circle(50).at(18, 22)
     mesh = union(*(box(3, 130).at(x, 0).rotated(turn) for x in range(-45, 46, 18) for turn in (45, -45))).at(18, 22)
-    return stack(line([(-18, -16), (-62, -64)], 19).candy(WOOD), hoop.fill(alpha(TEAL.dark, 0.55)), (mesh & hoop).fill(WHITE),
+    return stack(line([(-18, -16), (-62, -64)], 19).candy(WOOD), hoop.fill(alpha(TEAL.dark, 0.3)), (mesh & hoop).fill(WHITE),
                  hoop.edge(14).candy(ORANGE))
 
 
@@ -70,7 +70,7 @@ for code, art in BOOSTERS.items():
 
 
 def tool(art, size=96):
-    return art.fit(size).outlined(3).shadowed()
+    return art.fit(size).outlined(1.5, NAVY)
 
 
 # A tool strikes at frame 36, which config.grid's inGame...DelayTime match.
@@ -87,6 +87,6 @@ effect("tushua", Bone("brush", tool(brush()), at=(28, 34)).on(
 effect("mobang", Bone("wand", tool(wand()).at(36, 36), at=(-52, -46)).on(
     "1", VISIT, tween(rotation={0: 0, 20: -44, 30: 10, STRIKE: 0})), burst("1", STAR, radius=70, frames=22, start=30), wave(130, start=30))
 effect("jiandao", Bone("shears", rotation=-35, at=(14, -16), scale=0.62).on("1", VISIT),
-       [Bone(f"blade{side}", art.outlined(3), parent="shears").on(
+       [Bone(f"blade{side}", art.outlined(2, NAVY), parent="shears").on(
            "1", tween(rotation={0: 28 * side, 10: 3 * side, 22: 28 * side, STRIKE - 4: 3 * side}))
         for side, art in ((1, blade()), (-1, blade().flipped()))])

@@ -87,7 +87,7 @@ def crab(mood, tone=CRIMSON):
 
 def sea_star(mood, tone=LEMON):
     spots = union(*(circle(2.3).at(*polar(32, 72 * arm)) for arm in range(5)))
-    return [plump(star(48, inner=0.58, rounding=0.22).at(0, -4), tone), flat(spots.at(0, -4), alpha(tone.dark, 0.9)),
+    return [plump(star(46, inner=0.58, rounding=0.22).at(0, -4), tone), flat(spots.at(0, -4), alpha(tone.dark, 0.9)),
             shine(-4, 21, 9), *face(0, 0, mood, 10.5, 7.5)]
 
 
@@ -127,8 +127,10 @@ def jellyfish(mood, tone):
             flat(bell.grown(-4).edge(1.5), alpha(WHITE, 0.5)), *face(0, 13, mood, 11, 6)]
 
 
-def puffer(mood, tone=GOLD):
-    return [plump(star(46, 14, 0.72, 0.04), tone._replace(base=tone.dark), 1.6), plump(circle(36), tone),
+def puffer(mood, tone=Tone("#f0e58a", "#bdb43c", "#86862a", "#434a16")):
+    spots = both(circle(2.6).at(9, 27) | circle(2).at(22, 21) | circle(1.8).at(29, 8))
+    return [plump(star(44, 20, 0.76, 0.03), SAND, 1.2), plump(both(ellipse(20, 22).rotated(30).at(36, -10)), TANGERINE, 1.6),
+            plump(circle(36), tone), flat(spots, tone.dark),
             flat(ellipse(62, 34).at(0, -25) & circle(33.6), alpha(CREAM, 0.85)), shine(-15, 24), *face(0, 5, mood, 13)]
 
 

@@ -37,7 +37,7 @@ def shard(tone):
 
 # Things break.
 
-effect("clear", wave(135, ICE.base), burst("1", BUBBLE, count=5, radius=66, frames=26),
+effect("clear", wave(135, BLUE.light), burst("1", BUBBLE, count=5, radius=66, frames=26),
        burst("1", SPARK, count=4, radius=58, frames=22, name="spark"))
 effect("efIce", wave(140, ICE.base), debris(shard(ICE), 9))
 effect("blackStone", wave(140, STONE.light), debris(shard(BASALT).scaled(1.3), 8))

@@ -35,7 +35,7 @@ def fidgeting(seed):
 
 
 for code in ANIMALS:
-    calm, blink, glad = (on_cell(animal(code, mood=mood)) for mood in ("calm", "blink", "glad"))
+    calm, blink, glad = (on_cell(animal(code, 84, mood)) for mood in ("calm", "blink", "glad"))
     item(code, Bone("body", calm, blink, glad).on("1", fidgeting(code))
          .on("2", tween(display={0: 2, 40: 0}), squash(42, 0.16))
          .on("5", tween(display=2), shake(26, 14)))
@@ -61,7 +61,7 @@ def hub(radius):
 
 
 def bomb():
-    iron = Tone("#8493c4", "#414a7d", "#242a52", "#11142e")
+    iron = Tone("#a9b4dc", "#555d92", "#30365f", "#11142e")
     return stack(line(curve([(16, 22), (23, 33), (33, 33)]), 4.5).fill(SAND.dark),
                  box(22, 16, 4).rotated(35).at(14, 21).candy(GOLD, 2), circle(34).at(-3, -7).candy(iron, 2.5, 0.15),
                  star(17).at(-3, -9).candy(GOLD, 1.5), glint(17).at(-18, 11),
@@ -83,8 +83,8 @@ POWER_UPS = {-2: bomb(), -3: mine(), -4: rocket(), -5: rocket().rotated(90), -6:
 _STRETCH = {-4: "scaleX", -7: "scaleX", -5: "scaleY", -8: "scaleY"}
 
 for code, art in POWER_UPS.items():
-    beat = tween(**{_STRETCH.get(code, "scale"): {0: 0.96, 45: 1.05, 90: 0.96}})
+    beat = tween(**{_STRETCH.get(code, "scale"): {0: 1, 45: 1.08, 90: 1}})
     item(code,
-         Bone("halo", rays(112, GOLD.light, 8)).on("1", spin(IDLE_FRAMES, 14)),
-         Bone("body", on_cell(art.outlined(2))).on("1", beat.repeated(IDLE_FRAMES // 90)).on("2", squash(36)))
+         Bone("halo", rays(124, GOLD.base, 8)).on("1", spin(IDLE_FRAMES, 14)),
+         Bone("body", on_cell(art.scaled(0.9).outlined(2.5))).on("1", beat.repeated(IDLE_FRAMES // 90)).on("2", squash(36)))
     goal_picture(code, art.outlined(2), flies=True)

@@ -22,6 +22,8 @@ _RANKS = [str(rank + 1) for rank in range(len(PRAISE))]
 
 effect("AutoMacthType",
        [bone.on(_RANKS[1:], bone.motions["1"]) for bone in burst("1", star_icon(48), 10, 250, 38, at=(15, 0))],
+       Bone("shade", glow(128, DEEP.rim), at=(15, 0), scaleX=7, scaleY=2.6, opacity=0)
+       .on(_RANKS, tween(opacity={0: 0, 8: 255, 36: 255, 46: 0})),
        [Bone(f"word{rank}", phrase(f"praise{rank}", versions, tone, 90), at=(15, 0), opacity=0)
         .on(rank, shout(46), tween("backOut", rotation={0: -14, 16: -4})) for rank, (versions, tone) in zip(_RANKS, PRAISE)],
        movements=_RANKS)

@@ -1,18 +1,32 @@
 """The splash, the title screen, the choice of language, and the ripple under a finger."""
 
+from board.creatures import animal
 from kit import *
 
 LOGO = headline("Tidewyn", 116)
 SEA = seascape(floor=470)
 
 picture("Default@2x.png", (SEA + LOGO.scaled(0.78).at(0, 150)).canvas(WIDTH, HEIGHT))
+# Each animal's size, its place below the logo, and its tilt.
+CAST = {60: (132, (-226, -218), -8), 50: (140, (222, -214), 8), 40: (136, (-200, -392), -10), 30: (136, (204, -388), 12),
+        10: (214, (0, -262), 0), 20: (128, (0, -462), 0)}
+
+
+def swimmer(turn, code, size, at, tilt):
+    looks = [animal(code, size, mood).rotated(tilt).outlined(4).shadowed() for mood in ("calm", "glad")]
+    cheer = (tween(display={0: 1, 36: 0}) + squash(36, 0.1)).delayed(turn * 40 + 1)
+    return Bone(f"animal{code}", *looks, at=at).on(
+        "idle", tween(display=0), cheer, bob(120, 12 if turn % 2 else -12).repeated(2), sway(240, 4 if turn % 2 else -4))
+
 
 armature("uianimation/title/PLAY.ExportJson",
          Bone("light", glow(128, alpha(WHITE, 0.6)), scaleX=6, scaleY=2.8),
-         Bone("logo", stack(seaweed(150, GREEN, 3).at(-262, -40), coral(120, PINK, 2).at(236, -10), LOGO,
+         Bone("logo", stack(seaweed(150, GREEN, 3).at(-262, -40), coral(110, PINK, 2).at(170, 0), LOGO,
                             starfish(66, CORAL).rotated(-16).outlined(3).at(-268, -52),
                             scallop(58, PURPLE).rotated(18).outlined(3).at(272, -56)))
          .on("idle", bob(240, 12), sway(240, 1.2)),
+         [swimmer(turn, code, *pose) for turn, (code, pose) in enumerate(CAST.items())],
+         rising_bubbles("idle", (640, 420), count=10, frames=240, at=(0, -300)),
          sparkles("idle", (620, 190), count=8, frames=240),
          loops="idle")
 
@@ -36,14 +50,12 @@ def debug_button(name, x, y):
 
 layout("title.json",
        Image("bg", picture("title/sea.jpg", SEA), group("play")),
-       Image("cast_img", stack(emoji("🐠", 150).flipped().rotated(-10).outlined(4).shadowed().at(-190, 60),
-                               emoji("🐙", 200).outlined(5).shadowed(),
-                               emoji("🐡", 130).rotated(10).outlined(4).shadowed().at(195, 70)), at=(0, 30)),
        Image("btnPlay", WAIT),
        Image("btnSupport", EMPTY, Label("label", at=(0, 3)), touchable=True),
        Panel("corner", round_button("btnSocial", emoji("💬", 46), tone=ORANGE, at=(90, 90)), size=(100, 100)),
        Label("version", anchor=(1.15, -0.2), fontSize=20, color=WOOD.rim),
-       group("debug", Label("info", at=(0, 70), fontSize=18, width=640, align="left"),
+       group("debug", Image("", BLUE_ROW, at=(0, 4), size=(664, 360), opacity=235),
+             Label("info", at=(0, 80), fontSize=18, width=610, align="left"),
              [debug_button(name, 210 * (i % 3 - 1), -60 - 66 * (i // 3))
               for i, name in enumerate(("1", "2", "3", "toggle", "social"))], visible=False),
        fill=True, anchor=(0.5, 0.5))

@@ -1,5 +1,6 @@
 """What the tutorial and the tips draw with: the shade and its holes, speech bubbles, the hand and the guide."""
 
+from board.creatures import animal
 from kit import *
 
 CELL = 96
@@ -55,6 +56,7 @@ armature("uianimation/missionUI/shoux.ExportJson",
 
 # The guide faces right. Its origin lies well above and behind it.
 armature("uianimation/help/yu.ExportJson",
-         Bone("guide", emoji("🐠", 170).flipped().outlined(5).shadowed(), at=(56, -108)).on("talk", bob(120, 12), sway(120, 4)),
+         Bone("guide", *(animal(60, 170, mood).outlined(5).shadowed() for mood in ("calm", "glad")), at=(56, -100))
+         .on("talk", bob(120, 12), sway(120, 4), tween(display={0: 0, 84: 1, 116: 0})),
          rising_bubbles("talk", (70, 110), count=3, at=(110, -20)),
          loops="talk")

@@ -23,6 +23,7 @@ config.grid = {
     boosterScaleToBig = 1.4,
     boosterScaleToSmallDuration = 0.1,
     boosterScaleToSmall = 1.1,
+    GRAND_FINAL_POWER_UP_DELAY_GAP = 0.25,
     BOSS_ATTACK_EFFECT_DURATION = 0.7,
 
     -- The moment at which each tool strikes in its animation.
