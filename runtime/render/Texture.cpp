@@ -17,7 +17,8 @@ Texture::Texture(const EncodedImage& image)
           return pixels;
       }) {}
 
-Texture::Texture(Size size, std::shared_ptr<const DrawList> drawing) : size_(size), drawing_(std::move(drawing)) {}
+Texture::Texture(Size size, std::shared_ptr<const DrawList> drawing)
+    : size_(size), drawing_(std::move(drawing)) {}
 
 Texture::~Texture() {
     if (const GLuint name = handle_.name()) glDeleteTextures(1, &name);
@@ -49,13 +50,22 @@ void Texture::upload(const Image& premultiplied) {
     createStorage(premultiplied.width, premultiplied.height, premultiplied.rgba.data());
 }
 
+void Texture::setSmooth(bool smooth) {
+    smooth_ = smooth;
+    if (handle_.name()) applySampling();
+}
+
+void Texture::applySampling() const {
+    glBindTexture(GL_TEXTURE_2D, handle_.name());
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, smooth_ ? GL_LINEAR : GL_NEAREST);
+}
+
 void Texture::createStorage(int width, int height, const void* pixels) {
     GLuint name = handle_.name();
     if (!name) glGenTextures(1, &name);
     handle_ = gpu::Handle(name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    applySampling();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);

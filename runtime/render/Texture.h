@@ -33,6 +33,9 @@ public:
     Size size() const { return size_; }
     Rect rect() const { return {Vec2{0, 0}, size_}; }
 
+    /// Off, it is sampled at the nearest pixel.
+    void setSmooth(bool smooth);
+
     // The GPU's side.
 
     /// Its name in the current context; the first call there uploads it.
@@ -42,11 +45,13 @@ public:
 
 private:
     void createStorage(int width, int height, const void* pixels);
+    void applySampling() const;
 
     Size size_;
     Source source_;
     std::shared_ptr<const DrawList> drawing_;
     gpu::Handle handle_;
+    bool smooth_ = true;
 };
 
 } // namespace rt

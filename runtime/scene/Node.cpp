@@ -3,6 +3,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/render/Tint.h"
 #include "runtime/scene/Action.h"
+#include "runtime/scene/Viewpoint.h"
 
 #include <glm/trigonometric.hpp>
 
@@ -180,7 +181,10 @@ void Node::onExit() {
 }
 
 void Node::visit(Renderer& renderer, const Transform& parentToWorld) {
-    if (visible_) drawWithChildren(renderer, parentToWorld * toParent());
+    if (!visible_) return;
+    const Transform toWorld = parentToWorld * toParent();
+    const auto* viewpoint = attachments_.get<Viewpoint>();
+    drawWithChildren(renderer, viewpoint ? toWorld * viewpoint->projection(*this) : toWorld);
 }
 
 void Node::drawWithChildren(Renderer& renderer, const Transform& toWorld) {
