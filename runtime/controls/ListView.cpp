@@ -11,6 +11,7 @@ ListView::ListView(Source& source, Size viewSize, Node* container)
 }
 
 void ListView::reload() {
+    holdForFrame(); // The source may remove the list.
     recycleOutside(0, -1);
     std::vector<float> ends;
     float length = 0;

@@ -45,6 +45,7 @@ Vec2 PanView::restingOffset() const {
 }
 
 void PanView::setOffset(Vec2 offset) {
+    holdForFrame(); // Whoever is told may remove the view.
     container_->setPosition(offset);
     if (!bounces_) container_->setPosition(restingOffset());
     onScrolled();

@@ -60,8 +60,9 @@ void CustomedScrollView::moveWithin(rt::Vec2 target, float slack) {
 
 void CustomedScrollView::setContentOffsetInDuration(rt::Vec2 target, float seconds) {
     using namespace rt::act;
-    container()->run(
-        sequence({moveTo(seconds, target), call(rt::whileAlive(this, [this] { onAnimatedScrollEnded(); }))}));
+    // The way is fixed now, so that the two axes' bounces add up whichever of them moves first.
+    container()->run(sequence({moveBy(seconds, target - offset()),
+                               call(rt::whileAlive(this, [this] { onAnimatedScrollEnded(); }))}));
     if (relocateState == RelocateState::Idle)
         every(notifyKey, 0, [this](float) { isDragging() ? cancelTimer(notifyKey) : onScrolled(); });
 }
