@@ -35,9 +35,9 @@ def ice(layers):
     block = box(92, 92, 14)
     haze = 0.12 if layers == 1 else 0.2
     streaks = (line([(-34, 8), (-8, 34)], 7) | line([(-34, -8), (8, 34)], 2.5)).fill(alpha(WHITE, 0.6))
-    art = stack(block.fill(vertical(alpha(ICE.base, haze + 0.12), alpha(ICE.dark, haze + 0.1))),
-                block.grown(-2 - 2 * layers).stroke(alpha(ICE.base, 0.85), 4 * layers), streaks,
-                block.grown(-1).stroke(ICE.dark, 2))
+    art = stack(block.fill(vertical(alpha(ICE.base, haze + 0.12), alpha(BLUE.light, haze + 0.16))),
+                block.grown(-2 - 2 * layers).stroke(vertical(ICE.base, BLUE.light), 2 + 3 * layers), streaks,
+                block.grown(-1).stroke(BLUE.base, 2.5))
     if layers == 1:
         return art + line([(44, -10), (30, -17), (27, -29), (14, -34), (27, -29), (32, -43)], 1.8).fill(WHITE)
     icicles = [polygon([(x - 7, 36), (x + 7, 36), (x, 28 - drop)]).grown(1) for x, drop in ((-30, 12), (-12, 2), (12, 5), (30, 15))]

@@ -31,11 +31,11 @@ LAIR = _LAIR.fill(radial("#7a3fb0", "#2a1560", reach=1.3)) + _LAIR.grown(-2).str
 SWEAT = union(circle(9), polygon([(-7, 5), (0, 20), (7, 5)]), smooth=2).candy(BLUE, 1.5)
 
 for code, creature in BOSSES.items():
-    cross_look, wincing = (drawn(creature(mood), ZOOM).shadowed() for mood in ("cross", "blink"))
+    cross_look, wincing = (drawn(creature(mood), ZOOM).shadowed() for mood in ("cross", "hurt"))
     armature(f"armature/boss/{code}.ExportJson",
              Bone("lair", LAIR).on("5", fade_out(20).delayed(36)),
              Bone("body", cross_look, wincing)
-             .on("1", breathe(110), bob(110, 5), tween(display={96: 1, 103: 0}) + tween(display=0))
+             .on("1", breathe(110), bob(110, 5))
              .on("2", breathe(50, 0.06).repeated(2), sway(100, 5))
              .on("3", tween(display={0: 1, 30: 0}), squash(36, 0.2), shake(36, 10))
              .on("4", tween(scale={0: 1, 30: 0.82, 42: 1.28, 66: 1}), shake(30, 6))

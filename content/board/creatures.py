@@ -42,6 +42,8 @@ def both(shape):
 
 
 def eye(x, y, mood, size):
+    if mood == "hurt":
+        return [flat(cross(size * 2.1, size * 0.42).at(x, y), PUPIL)]
     if mood in ("blink", "glad"):
         bow = arc(size * 0.72, -65, 65, size * 0.34).at(0, -size * 0.4)
         return [flat(bow.scaled(1, 1 if mood == "glad" else -1).at(x, y), PUPIL)]
@@ -57,6 +59,8 @@ def mouth(x, y, mood):
         jaw = box(26, 10, 4.5).at(x, y - 3)
         teeth = union(*(polygon([(x + dx - 3, y + 2), (x + dx + 3, y + 2), (x + dx, y - 4)]) for dx in (-9, -3, 3, 9)))
         return [flat(jaw, PUPIL), flat(teeth & jaw.grown(-0.8), WHITE)]
+    if mood == "hurt":
+        return [flat(ellipse(11, 13).at(x, y - 3), PUPIL)]
     if mood == "glad":
         jaw = (ellipse(15, 20) & box(20, 12).at(0, -6)).at(x, y + 2)
         return [flat(jaw, PUPIL), flat(circle(5).at(x, y - 8) & jaw.grown(-1), PINK.base)]
@@ -64,7 +68,7 @@ def mouth(x, y, mood):
 
 
 def face(x, y, mood, apart=12, size=8):
-    """`mood` is calm, blink, glad or cross."""
+    """`mood` is calm, blink, glad, cross or hurt."""
     layers = [flat(both(ellipse(10, 6).at(apart + 8, 0)).at(x, y - size - 3), alpha("#ff5f9a", 0.45)),
               *eye(x - apart, y, mood, size), *eye(x + apart, y, mood, size), *mouth(x, y - size - 5, mood)]
     if mood == "cross":

@@ -19,15 +19,17 @@ def wave(size, color=WHITE, frames=18, **options):
     return shock_wave("1", size, color, frames, additive=False, **options)
 
 
-def debris(art, count=7, radius=80, frames=32, name="piece"):
+def debris(art, count=7, radius=80, frames=32, start=0):
     """Pieces that are thrown up and fall."""
     bones = []
     for i in range(count):
         x, y = polar(radius * (0.6 + i * 0.37 % 0.4), 360 * (i + 0.3) / count)
-        bones.append(Bone(f"{name}{i}", art, scale=0.65 + i * 0.23 % 0.5, opacity=0).on(
-            "1", tween("quadOut", dx={0: x * 0.25, frames: x}, dy={0: y * 0.25, frames * 0.4: y * 0.6 + 22}),
-            tween("quadIn", dy={frames: y * 0.6 - 56}),
-            tween("linear", rotation={0: i * 50, frames: i * 50 + x * 3}, opacity={0: 255, frames * 0.65: 255, frames: 0})))
+        thrown = tween("quadOut", dx={0: x * 0.25, frames: x}, dy={0: y * 0.25, frames * 0.4: y * 0.6 + 22})
+        falling = tween("quadIn", dy={frames: y * 0.6 - 56})
+        tumbling = tween("linear", rotation={0: i * 50, frames: i * 50 + x * 3},
+                         opacity={0: 0, 1: 255, frames * 0.65: 255, frames: 0})
+        bones.append(Bone(f"piece{i}", art, scale=0.65 + i * 0.23 % 0.5, opacity=0)
+                     .on("1", (thrown + falling + tumbling).delayed(start)))
     return bones
 
 
@@ -44,7 +46,8 @@ effect("blackStone", wave(140, STONE.light), debris(shard(BASALT).scaled(1.3), 8
 effect("zhenzhu", wave(120, PINK.light), debris(shard(SHELL), 5), burst("1", SPARK, count=4, radius=56))
 effect("leaf", wave(110, GREEN.light), debris(kelp_leaf(34)))
 effect("leafGreen", wave(120, GREEN.base), burst("1", kelp_leaf(34), count=6, radius=56, frames=22))
-effect("floor", debris(circle(7).candy(SAND, 1), 10, 70, 36), wave(130, SAND.base, 24))
+# The board takes the layer away at frame 36, under the second cloud.
+effect("floor", wave(110, SAND.base, name="stir"), debris(shard(SAND), 9, start=30), wave(150, SAND.base, start=30))
 effect("conver", Bone("rays", rays(160), opacity=0).on("1", flash(20, 0.4, 1.3), spin(20, 0.15)), wave(170, GOLD.light),
        burst("1", SPARK, count=6, radius=80, frames=20))
 effect("cage", debris(shard(STONE)))
