@@ -9,3 +9,16 @@ config.unlockBlocker = {
 
 -- Missions to win before the map suggests a social login.
 config.missionPassedForPartnerConnect = 8
+
+config.map = {
+    ui = { path = "map/mapBar.json" },
+    -- A placeholder on the map stands for the armature file aniPathBase .. its name .. aniSubfixes.json.
+    aniPathBase = "map/life/",
+    region = {
+        cloudTip = {
+            ui = { path = "map/cloudTip.json", act = "show" },
+            ani = { path = "map/cloudBank.ExportJson", name = "cloudBank" },
+        },
+    },
+}
+config.aniSubfixes = { json = ".ExportJson" }

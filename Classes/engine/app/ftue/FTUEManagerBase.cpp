@@ -105,6 +105,12 @@ void FTUEManagerBase::removeFtue() {
     addNextFtue(std::exchange(currentId, 0));
 }
 
+void FTUEManagerBase::withdrawFtue() {
+    if (!isShowing()) return;
+    hideFtue();
+    currentId = 0;
+}
+
 void FTUEManagerBase::addNextFtue(int id) {
     if (steps.contains(id) && steps[id].con && steps.contains(id + 1)) controlFtue(id + 1);
 }

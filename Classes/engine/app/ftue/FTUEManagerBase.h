@@ -5,8 +5,8 @@
 
 #include <map>
 
-/// Runs one tutorial step at a time, with the window dimmed around what the step is about. A trigger step lasts
-/// until the game calls `removeFtue` after the allowed action; any other ends at a tap.
+/// Runs one tutorial step at a time, with the window dimmed around what the step is about. A trigger step
+/// lasts until the game calls `removeFtue` after the allowed action; any other ends at a tap.
 class FTUEManagerBase : public RootLayer {
 public:
     /// The manager that was constructed last; null before that.
@@ -25,6 +25,8 @@ public:
     void controlFtue(int id, const rt::Rect& unused = {});
     /// Ends the running step, if there is one, and starts the next when they are chained.
     void removeFtue();
+    /// Takes the running step off the screen without counting it as done.
+    void withdrawFtue();
     /// Moves a step onto a y-down window rectangle; without one, fits its own coordinates to the window.
     void resetRect(int id, const rt::Rect& rect);
 

@@ -2,6 +2,5 @@
 
 struct lua_State;
 
-// TODO(unbuilt)
-/// Registers the classes of the world map for its scripts.
-inline void register_MapBG(lua_State*) {}
+/// Offers the map script its classes: `MapBG`, `MapAnimationNode`, `MapCloudTip` and `MapUI` (docs/map.md).
+void register_MapBG(lua_State* L);
