@@ -18,6 +18,7 @@ require "config.board"
 require "config.map"
 require "config.mission"
 require "config.services"
+require "config.settlement"
 require "config.shop"
 require "config.title"
 

@@ -63,6 +63,17 @@ rt::Armature* AnimationHelper::getArmature(const std::string& name) {
     return rt::make<rt::Armature>(name);
 }
 
+rt::Bone* AnimationHelper::addDisplayBone(rt::Armature& armature, const std::string& name, rt::Node* display,
+                                          const std::string& parentBone, int z) {
+    auto* bone = rt::make<rt::Bone>(name);
+    bone->setDisplay(0, display);
+    bone->showDisplay(0);
+    bone->setIgnoresMovement(true);
+    bone->setZOrder(z);
+    armature.addBone(bone, parentBone);
+    return bone;
+}
+
 void AnimationHelper::playAnimation(AnimationVar play) {
     if (!play.armature) return;
     play.armatureName = play.armature->name();

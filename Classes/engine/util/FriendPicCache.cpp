@@ -1,6 +1,7 @@
 #include "engine/util/FriendPicCache.h"
 
 #include "engine/util/AnimationHelper.h"
+#include "engine/util/ImageUtil.h"
 #include "runtime/armature/Armature.h"
 #include "runtime/armature/Bone.h"
 #include "runtime/render/FrameCache.h"
@@ -78,4 +79,11 @@ void FriendPicCache::initWithId(const std::string& id, rt::Bone* bone, rt::Sprit
         const rt::Node* display = bone->shownDisplay();
         if (display && showAtSize(*photo, path, display->size().extent() * bone->scale())) bone->setDisplay(0, photo);
     });
+}
+
+void FriendPicCache::addRoundPhoto(const std::string& id, rt::Node* frame) {
+    if (!frame) return;
+    rt::Sprite* photo = rt::Sprite::fromFrameName("graphResources/photoDefault.png");
+    ImageUtil::addRoundPhotoToFrame(frame, photo);
+    initWithId(id, photo);
 }

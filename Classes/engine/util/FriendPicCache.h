@@ -5,6 +5,7 @@
 namespace rt {
 class Armature;
 class Bone;
+class Node;
 class Sprite;
 namespace ui {
 class Image;
@@ -27,4 +28,6 @@ public:
     void initWithId(const std::string& id, rt::ui::Image* imageView, StillWanted stillWanted = {});
     /// The photo becomes the bone's first display: in a new sprite, or in the given one.
     void initWithId(const std::string& id, rt::Bone* bone, rt::Sprite* sprite = nullptr);
+    /// Puts the photo, clipped round, behind a frame. Null does nothing.
+    void addRoundPhoto(const std::string& id, rt::Node* frame);
 };

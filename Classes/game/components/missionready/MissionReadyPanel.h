@@ -42,7 +42,6 @@ private:
 
     int missionId = 0;
     bool playAccepted = false;
-    std::vector<rt::Armature*> stars;
     std::vector<rt::Ref<PreGameBoosterUI>> slots;
     RankPanel* rankPanel = nullptr;
 };

@@ -40,7 +40,6 @@ private:
     void showAmount();
     void showLockTip() const;
     void onBought();
-    void toggle();
     void track(bool usedAtOnce) const;
 
     GridType type = emptySlot;

@@ -36,7 +36,9 @@ private:
     void initHeartState();
     void initBragState();
     bool hasBeatenFriend() const;
-    void showCountdown(std::string_view label, std::int64_t seconds);
+    void setReadyLook(std::string_view name, bool ready) const;
+    void showCaption(const char* label, const char* key);
+    void showCountdown(const char* label, std::int64_t seconds);
     void showTip(std::string_view label, const std::string& title, const std::string& text,
                  float width) const;
 
@@ -46,7 +48,7 @@ private:
     std::int64_t sendDeadline = 0;
     BragState bragState = BragState::NotBeaten;
     std::int64_t bragDeadline = 0;
-    std::map<std::string, std::string, std::less<>> countdowns; ///< What each label last showed.
+    std::map<std::string, std::string> countdowns; ///< What each label last showed.
     DecorateButton* bragButton = nullptr;
     rt::Ref<rt::ui::LayoutAction> stateAction;
 };

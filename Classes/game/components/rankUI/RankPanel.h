@@ -20,7 +20,6 @@ public:
     bool init(int rankedLevel);
 
     void playEnterAction();
-    /// Only the first call after an entrance acts.
     void playExitAction();
     void rankEnter();
     void rankExit();
@@ -41,7 +40,6 @@ private:
     static RankListCell* createMyCard(int rank);
 
     int level = 0;
-    bool leaving = false;
     rt::ui::Image* strip = nullptr;
     rt::Ref<ScrollPointsMoving> dots;
     RankList* list = nullptr;

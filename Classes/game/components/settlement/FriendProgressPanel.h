@@ -15,7 +15,7 @@ public:
     rt::Vec2 getShareBtnPosition() const;
 
     void onTouchShare();
-    void onTouchClose() { startExit(); }
+    void close() final { startExit(); }
     /// Plays the exit and then closes. Only the first call acts.
     virtual void startExit();
 
@@ -35,16 +35,13 @@ protected:
         const char* initialLevelText;
     };
 
-    static constexpr const char* arrowSound = "PassFriendsArrow";
-    static constexpr float arrowDelay = 0.7f;
-
     bool initWithContent(const Content& content);
     void showPhoto(std::string_view bone, const std::string& id) const;
 
     rt::Armature* armature = nullptr;
 
 private:
-    void addScene(const Content& content, rt::Node& layout);
+    void addScene(const Content& content);
     void spreadToWindow() const;
 
     const char* rankKey = "";

@@ -11,6 +11,4 @@ public:
     /// The first is shown.
     void setPassFriendList(const Ids& ids);
     void setMissionId(int mission);
-
-    void onEnter() override;
 };
