@@ -11,6 +11,8 @@ layout("missionReady.json", mission_dialog(
     button("play_btn", "play_lbf", width=300, height=100, at=(0, -246), touchable=False),
     height=700, closes_at_once=False), name="missionReady")
 
+sprite("graphResources/cashcoin/coin7.png", coin_icon(84))
+
 PAD = circle(56)
 layout("missionReadyBooster.json", root=group("boosterSlot", Image(
     "boosterBg_img", (PAD.shadow(3, 2) + PAD.candy(BLUE, 3, 0.2) + circle(47).fill(radial(WHITE, ICE.base))).canvas(128),
