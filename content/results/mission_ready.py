@@ -6,8 +6,8 @@ from results.settlement import mission_dialog, star_socket
 layout("missionReady.json", mission_dialog(
     [group(f"star{i + 1}_panel", star_socket(scale, at=(1, -3)), at=(x, y), scale=0.72)
      for i, (x, y, scale) in enumerate([(-104, 204, 0.9), (0, 220, 1), (104, 204, 0.9)])],
-    Image("", WELL, at=(0, -12), size=(510, 326)),
-    group("boosters_panel", at=(-5, 86)),
+    Image("", WELL, at=(0, -14), size=(510, 312)),
+    group("boosters_panel", at=(-5, 84)),
     button("play_btn", "play_lbf", width=300, height=100, at=(0, -246), touchable=False),
     height=700, closes_at_once=False), name="missionReady")
 

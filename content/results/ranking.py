@@ -34,10 +34,12 @@ armature("uianimation/sanhu/sanhu.ExportJson",
 def card(path, name, ground, medal):
     body = Image(
         "touch_panel", ground,
-        Image("photoFrame_img", PHOTO_FRAME, at=(0, 36)),
+        Image("photoFrame_img", PHOTO_FRAME, at=(0, 38)),
         Image("", circle(23).candy(medal, 2.5), Label("rank_lbf", at=(0, 1), scale=0.72), at=(-54, 72)),
-        Image("sendHeart_img", FULL_HEART, at=(52, 10), visible=False),
-        Label("name_lbf", at=(0, -35), scale=0.88), Label("score_lbf", at=(0, -67)),
+        Image("sendHeart_img", FULL_HEART, at=(52, 16), visible=False),
+        # A name in another script comes in a plain, light font, and so needs a dark ground.
+        Image("", PLATE, Label("name_lbf", at=(0, 1), scale=0.82), at=(0, -35), size=(150, 38)),
+        Label("score_lbf", at=(0, -70)),
         size=(CARD_WIDTH - 6, 200))
     layout(path, group("card", body, at=(CARD_WIDTH / 2, 142), opacity=0)
            .on("enter", slide_in(dy=-160, frames=22), fade_in(8)).on("exit", slide_out(dy=-240, frames=14)),
@@ -54,12 +56,13 @@ def action_button(holder, name, label, icon, tone, y, mark):
 
 
 layout("friendInfo.ExportJson", dialog(
-    Image("", rays(320), at=(0, 128), scale=0.9),
+    Image("", rays(320), at=(0, 128), scale=0.75),
+    Image("", ribbon_art(DEEP), Label("name_lbf", at=(0, 3)), at=(0, 268)), close_button(at=(284, 294)),
     Image("photoBg_img", PHOTO_FRAME, at=(0, 128), scale=1.45),
     Label("lvInfo_lbf", at=(0, 20), scale=1.15),
     action_button("greenBtn_panel", "green_btn", "send_lbf", Image("heart_img", FULL_HEART, at=(-176, 6), scale=1.3), GREEN, -72, "send_img"),
     action_button("bragBtn_panel", "red_btn", "brag_lbf", Image("hand_img", emoji("✌", 72).outlined(3), at=(-176, 6)), RED, -174, "brag_img"),
-    size=(600, 580), frame=WHITE_FRAME, title="name_lbf", dim=120), name="friendInfo")
+    size=(600, 580), frame=WHITE_FRAME, title=None, close=None, dim=120), name="friendInfo")
 
 texts(
     Rank_explaintation=("Tap here to connect, and race your friends!", "¡Toca aquí para conectarte y retar a tus amigos!",
