@@ -30,6 +30,7 @@ public:
     void buy(IAPData* pack, ResultCallback onResult);
 
 private:
+    void onStatusChange(IAPData& pack, const ResultCallback& onResult);
     void showWaitingPanel();
     void closeWaitingPanel();
 

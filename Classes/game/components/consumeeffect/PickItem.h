@@ -6,7 +6,10 @@
 
 namespace rt {
 class Node;
+namespace ui {
+class Image;
 }
+} // namespace rt
 
 /// Flies a reward to its counter on the map bar. While no map is shown, rewards wait for the next one.
 ///
@@ -22,7 +25,7 @@ public:
     void pickChip(int amount, Callback onArrive);
 
     /// `getTarget` gives the counter's icon, or null while there is none.
-    void showPickItem(std::function<rt::Node*()> getTarget, rt::Node* image, std::string text,
+    void showPickItem(std::function<rt::Node*()> getTarget, rt::ui::Image* image, std::string text,
                       Callback onArrive);
     /// Starts the waiting rewards, oldest first.
     void onMapEnter();

@@ -30,4 +30,12 @@ public:
 
     /// Makes the script table `FirstGift`.
     static void registerFirstGift(lua_State* L);
+
+private:
+    struct PackageChoice {
+        int index = -1;
+        std::string name; ///< Its key in `config.giftPackage`.
+    };
+
+    static PackageChoice askScriptForPackage(int mission);
 };

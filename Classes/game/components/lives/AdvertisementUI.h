@@ -16,6 +16,6 @@ public:
 private:
     void onTouchPlay();
     void onTouchClose();
-    void onAdState(SDK::AdState state);
+    void onAdState(SDK::AdState state, SDK::AdInfo& ad);
     void offerRetry(const char* titleKey, const char* contentKey);
 };

@@ -1,0 +1,15 @@
+#include "game/components/buy/AddCashPanel.h"
+
+#include "Config.h"
+#include "game/components/buy/IAPData.h"
+#include "game/sdk/SDK.h"
+
+void AddCashPanel::initText() {
+    setKey("title_lbf", FontType::FONT_WHITE, "AddGems_title", 450);
+}
+
+const LuaVal& AddCashPanel::getPack(int key, bool isLast) const {
+    const LuaVal& packs = Config::at("buyCash");
+    const LuaVal& video = packs[IAPData::adId];
+    return isLast && SDK::isAdBannerEnabled() && !video.isNil() ? video : packs[key];
+}
