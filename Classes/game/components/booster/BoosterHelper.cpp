@@ -40,7 +40,7 @@ void share(UnlockBooster* panel, const Social::Parameters& about) {
     const auto onShared = rt::whileAlive(panel, [panel](Partner::Action* post) {
         if (post && post->succeeded()) panel->startExit();
     });
-    Social::instance()->postFeed(newBoosterFeed, about, true, onShared, panel->getShareBtnPosition());
+    Social::shared()->postFeed(newBoosterFeed, about, true, onShared, panel->getShareBtnPosition());
 }
 
 } // namespace

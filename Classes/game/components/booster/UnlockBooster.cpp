@@ -97,7 +97,7 @@ void UnlockBooster::onEnter() {
     armature->animation().setSpeedScale(entranceSpeed);
     AnimationHelper::playAnimationWithEnterLoop(armature, 0, Appear, Idle);
     water->setSpeedScale(waterSpeed);
-    water->playEnter();
+    water->playEnterAnimation();
     after("fanfare", fanfareDelay, [] { SoundHelper::getInstance()->playEffect("NewItem"); });
 }
 
@@ -106,7 +106,7 @@ void UnlockBooster::startExit() {
     leaving = true;
     if (LayoutAction* entrance = LayoutAction::find(layout, "enter")) entrance->stop();
     if (LayoutAction* departure = LayoutAction::find(layout, "exit")) departure->play();
-    water->playExit();
+    water->playExitAnimation();
     armature->animation().play(Vanish);
     after("exit", exitSeconds, [this] { exit(); });
 }

@@ -142,6 +142,6 @@ void AddLifePanel::onTouchRefill() {
 }
 
 void AddLifePanel::onTouchAskFriends() {
-    Social::instance()->askHeart(player().getAskHeartFriends(), rememberAskedFriends);
+    Social::shared()->askHeart(player().getAskHeartFriends(), rememberAskedFriends);
     onExitBegin();
 }
