@@ -47,7 +47,7 @@ sprite("shop/video.png", (television(136) + gem_icon(54).rotated(14).at(64, -30)
 
 def rosette(text, size, tone=RED):
     return (star(size / 2, 14, 0.84, 0.05).candy(tone, 2.5, 0.2)
-            + letters(text, size * 0.3, WHITE).outlined(2, tone.rim).fit(size * 0.7)).rotated(12).shadowed()
+            + letters(text, size * 3 // 10, WHITE).outlined(2, tone.rim).fit(size * 0.7)).rotated(12).shadowed()
 
 
 for percent in (10, 20, 30, 40, 50):

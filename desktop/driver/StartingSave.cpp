@@ -37,6 +37,9 @@ void writeStartingSave(const std::string& dataDir, std::span<const std::string> 
             append(members, '"' + name + "\":" + value);
     }
 
+    // Without this, the first login's reward would be added to the balances that the script has set.
+    if (members.find("isFirstLoginFB") == members.npos) append(members, R"("isFirstLoginFB":false)");
+
     std::string results;
     std::string gates;
     for (int level = 1; level <= levels; ++level) {

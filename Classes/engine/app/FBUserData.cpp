@@ -72,7 +72,9 @@ std::vector<std::string> FBUserData::getSendHeartFriends() const {
 }
 
 std::vector<std::string> FBUserData::getAskHeartFriends() const {
-    return friendsIn(askHeart);
+    std::vector<std::string> ids = friendsIn(askHeart);
+    std::erase_if(ids, [this](const std::string& id) { return windowHasPassed(askHeart, id, rt::clock::seconds()); });
+    return ids;
 }
 
 bool FBUserData::recvFriendHeart(const std::string& friendId, std::int64_t time) {

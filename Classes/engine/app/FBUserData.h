@@ -20,6 +20,7 @@ public:
     bool saveSendHeartTime(const std::string& friendId);
     void saveAskHeartTime(const std::string& friendId);
     std::vector<std::string> getSendHeartFriends() const;
+    /// Those who were asked within the window, and so cannot be asked now.
     std::vector<std::string> getAskHeartFriends() const;
 
     /// Takes a life that a friend sent at `time`, unless one of theirs was taken within the window.

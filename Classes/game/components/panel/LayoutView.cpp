@@ -59,6 +59,10 @@ void LayoutView::setTouchable(std::string_view name, bool touchable) const {
     if (auto* found = widget(name)) found->setTouchable(touchable);
 }
 
+void LayoutView::shift(std::string_view name, rt::Vec2 offset) const {
+    if (auto* found = widget(name)) found->setPosition(found->position() + offset);
+}
+
 DecorateButton* LayoutView::bindButton(std::string_view name, const char* sound, Handler handler) const {
     rt::ui::Widget* button = bindTap(name, sound, std::move(handler));
     return button ? DecorateButton::decorate(button) : nullptr;

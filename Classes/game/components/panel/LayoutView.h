@@ -54,6 +54,8 @@ public:
     /// A disabled widget is also hidden.
     void setEnabled(std::string_view name, bool enabled) const;
     void setTouchable(std::string_view name, bool touchable) const;
+    /// Moves a widget, as towards the edge of a window that is larger than the design.
+    void shift(std::string_view name, rt::Vec2 offset) const;
 
     /// Makes the widget touchable and squashy; a release plays the sound and calls the handler.
     DecorateButton* bindButton(std::string_view name, const char* sound, Handler handler) const;
