@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/util/EventContainer.h"
+#include "game/components/missionUI/BoosterLedger.h"
 #include "game/data/GridType.h"
 #include "runtime/scene/Node.h"
 
@@ -56,4 +57,5 @@ private:
     rt::Ref<GameMainLayer> display;
     Event missionEvent = Event::Hidden;
     EventContainer<Listener> listeners;
+    BoosterLedger ledger;
 };
