@@ -10,12 +10,15 @@ config = {
     multiLanguage = true,
     images = {},
 
+    permanentBooster = -1001,
+
     debug_enterMission = 1,
 }
 
 require "config.audio"
 require "config.board"
 require "config.map"
+require "config.moves"
 require "config.mission"
 require "config.services"
 require "config.settlement"

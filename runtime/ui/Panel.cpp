@@ -36,10 +36,21 @@ void Panel::onResized() {
 }
 
 void Panel::visit(Renderer& renderer, const Transform& parentToWorld) {
-    const bool limits = clips_ && isVisible() && isEnabled();
-    if (limits) renderer.pushScissor((parentToWorld * toParent())(localBounds()));
-    Widget::visit(renderer, parentToWorld);
-    if (limits) renderer.popScissor();
+    if (!clips_ || !isVisible() || !isEnabled()) return Widget::visit(renderer, parentToWorld);
+
+    const Transform toWorld = parentToWorld * toParent();
+    // A scissor is cheaper than a mask, but it cannot turn.
+    if (toWorld.xAxis.y == 0 && toWorld.yAxis.x == 0) {
+        renderer.pushScissor(toWorld(localBounds()));
+        Widget::visit(renderer, parentToWorld);
+        renderer.popScissor();
+    } else {
+        renderer.beginMask(1);
+        renderer.fillRect(localBounds(), toWorld, {});
+        renderer.beginClipped(false);
+        Widget::visit(renderer, parentToWorld);
+        renderer.endClipped();
+    }
 }
 
 void Panel::draw(Renderer& renderer, const Transform& toWorld) {
