@@ -1,7 +1,7 @@
 """The bosses. Each covers two cells by two, and its code names both its file and its armature."""
 
 from board.creatures import both, crab, drawn, flat, lantern_fish, octopus, plump, puffer, shark
-from board.pieces import ITEMS, goal_picture
+from board.pieces import GOALS, ITEMS, goal_picture
 from kit import *
 
 ZOOM = 1.95
@@ -45,3 +45,4 @@ for code, creature in BOSSES.items():
              burst("3", star_icon(34), count=6, radius=120),
              movements=["1", "2", "3", "4", "5"], loops=["1", "2"], sheet=ITEMS)
     goal_picture(code, drawn(creature("cross")))
+    sprite(f"animalPic/boss{code}_begin.png", cross_look.fit(146), GOALS)

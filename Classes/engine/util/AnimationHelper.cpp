@@ -63,6 +63,12 @@ rt::Armature* AnimationHelper::getArmature(const std::string& name) {
     return rt::make<rt::Armature>(name);
 }
 
+rt::Armature* AnimationHelper::loadArmature(const std::string& file, int seconds) {
+    loadArmatureInfo(file, seconds);
+    const std::string fileName = file.substr(file.rfind('/') + 1);
+    return getArmature(fileName.substr(0, fileName.find('.')));
+}
+
 rt::Bone* AnimationHelper::addDisplayBone(rt::Armature& armature, const std::string& name, rt::Node* display,
                                           const std::string& parentBone, int z) {
     auto* bone = rt::make<rt::Bone>(name);

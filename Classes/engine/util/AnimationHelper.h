@@ -45,6 +45,8 @@ public:
     static void loadArmatureInfo(const std::string& file, int seconds = keepLoaded);
     /// A new armature of a loaded file; an unknown name is a logged fault and gives an empty one.
     static rt::Armature* getArmature(const std::string& name);
+    /// Both in one, for an armature that is named after its file.
+    static rt::Armature* loadArmature(const std::string& file, int seconds = keepLoaded);
     /// Hangs a node on one of the armature's bones, through a new bone that no movement drives.
     static rt::Bone* addDisplayBone(rt::Armature& armature, const std::string& name, rt::Node* display,
                                     const std::string& parentBone, int z);
