@@ -1,0 +1,213 @@
+#include "Config.h"
+#include "engine/app/AppEvent.h"
+#include "engine/app/DataManager.h"
+#include "engine/util/JsonHelper.h"
+#include "game/components/mapUI/MapController.h"
+#include "game/components/missionready/MissionReadyPanel.h"
+#include "game/components/panel/PanelManager.h"
+#include "game/components/rankUI/FriendInfoPanel.h"
+#include "game/components/rankUI/RankList.h"
+#include "game/components/rankUI/RankPanel.h"
+#include "game/components/settlement/SettlementHelper.h"
+#include "game/components/settlement/SettlementPanel.h"
+#include "game/data/Mission.h"
+#include "game/data/MissionManager.h"
+#include "game/main/MainApplication.h"
+#include "game/main/UIManager.h"
+#include "runtime/core/Clock.h"
+#include "tests/support/Game.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+struct Settlement : testing::Test {
+    struct Friend {
+        std::string id;
+        int maxLevel;
+        int scoreOnLevelTwo;
+    };
+
+    Settlement() {
+        test::bootGame();
+        player().setScore(1, 1, {1000, 1});
+        app().runLoading();
+        test::runFor(3);
+    }
+
+    static MainApplication& app() { return *MainApplication::sharedApp(); }
+    static UserData& player() { return *app().getUserData(); }
+    static PanelManager& panels() { return *PanelManager::sharePanelManager(); }
+    static bool isShown(const char* name) { return UIManager::shared()->getPanelLayer()->find(name); }
+
+    template <class Panel>
+    static Panel* shown() {
+        for (rt::Node* node : UIManager::shared()->getPanelLayer()->children())
+            if (auto* panel = dynamic_cast<Panel*>(node)) return panel;
+        return nullptr;
+    }
+
+    static void befriend(const std::vector<Friend>& friends) {
+        std::string list;
+        for (const Friend& each : friends)
+            list += rt::format(R"(%s{"id":"%s","max_lv":%d,"lvData":{"2":{"score":%d,"stars":1}}})", list.empty() ? "" : ",",
+                               each.id.c_str(), each.maxLevel, each.scoreOnLevelTwo);
+        JsonHelper::Document reply;
+        ASSERT_TRUE(reply.parse(R"({"fdData":[)" + list + "]}"));
+        player().parseBkData(reply.view());
+    }
+
+    /// Ends a mission whose stars cost 1000 points each, and returns to the map.
+    void settle(int missionId, bool win, int score) {
+        panels().removeAllPanel();
+        UIManager::shared()->hideMap();
+        Mission* mission = MissionManager::sharedManager()->missionParse(missionId);
+        mission->setStarScore({1000, 1000, 1000});
+        mission->setScore(score);
+        mission->setTaskState(win ? Mission::TaskState::Met : Mission::TaskState::NotMet);
+        helper.doSettlement();
+        ASSERT_TRUE(test::runUntil([] { return MapController::getInstance()->isShown(); }));
+        test::runFor(1);
+    }
+
+    /// Closes whatever comes up until every reward has had the time to arrive.
+    static void dismissAll() {
+        for (int i = 0; i < 20; ++i) {
+            if (auto* panel = shown<PanelBase>()) panel->close();
+            test::runFor(1);
+        }
+    }
+
+    SettlementHelper& helper = *SettlementHelper::getInstance();
+};
+
+TEST_F(Settlement, StarsFollowTheRunningSumsAndOnlyTheBestWinIsKept) {
+    const struct {
+        bool win;
+        int score, stars, savedScore, savedStars;
+    } plays[] = {{true, 999, 0, 999, 0},    {true, 2000, 2, 2000, 2}, {true, 1999, 1, 2000, 2},
+                 {false, 9000, 3, 2000, 2}, {true, 3000, 3, 3000, 3}};
+
+    for (const auto& play : plays) {
+        SCOPED_TRACE(play.score);
+        settle(2, play.win, play.score);
+        EXPECT_EQ(helper.getSettlementInfo().stars, play.stars);
+        EXPECT_EQ(player().getScore(2).score.toValue(), play.savedScore);
+        EXPECT_EQ(player().getScore(2).stars.toValue(), play.savedStars);
+    }
+}
+
+TEST_F(Settlement, ARegionsLastLevelPaysOnceAndAMissingMissionPaysNothing) {
+    Config::edit("firstPassLevelReward").set(70);
+    Config::edit("unlockBlocker.rewardCash").setType(LuaVal::Type::Table);
+    Config::edit("unlockBlocker.rewardCash.default").set(4);
+    player().setScore(1, 19, {1000, 1});
+    const float coins = player().getCoin();
+    const float cash = player().getCash();
+
+    settle(20, true, 1500);
+    dismissAll();
+    EXPECT_EQ(player().getCoin(), coins + 70);
+    EXPECT_EQ(player().getCash(), cash + 4);
+
+    player().subEnergy();
+    UIManager::shared()->hideMap();
+    MissionManager::sharedManager()->releaseMission();
+    helper.doSettlement();
+    dismissAll();
+    EXPECT_TRUE(MapController::getInstance()->isShown());
+    EXPECT_EQ(player().getEnergy(), 4);
+
+    settle(20, true, 2500);
+    dismissAll();
+    EXPECT_EQ(player().getEnergy(), 5);
+    EXPECT_EQ(player().getCoin(), coins + 70);
+    EXPECT_EQ(player().getCash(), cash + 4);
+}
+
+TEST_F(Settlement, OnlyFriendsWhoWereAheadBeforeAreBeatenOrPassed) {
+    befriend({{"top", 9, 5000}, {"tied", 3, 3000}, {"near", 2, 2500}, {"far", 2, 1500}, {"low", 2, 500}});
+
+    settle(2, true, 1500);
+    EXPECT_THAT(helper.getPassFriendInfo().friends, ElementsAre("near", "far", "low"));
+    EXPECT_EQ(helper.getPassFriendInfo().rank, 3);
+
+    settle(2, true, 3000);
+    EXPECT_THAT(helper.getBeatFriendInfo().friends, ElementsAre("near", "far"));
+    EXPECT_EQ(helper.getBeatFriendInfo().bestFriend, "near");
+    EXPECT_EQ(helper.getBeatFriendInfo().rank, 3);
+    EXPECT_THAT(helper.getPassFriendInfo().friends, ElementsAre());
+}
+
+TEST_F(Settlement, TheResultSurvivesTheLossOfTheMap) {
+    settle(2, false, 0);
+    ASSERT_TRUE(isShown("settlementFail"));
+    MapController::getInstance()->clearUp();
+    shown<SettlementPanel>()->close();
+    test::runFor(1);
+    EXPECT_FALSE(isShown("settlementFail"));
+}
+
+TEST_F(Settlement, AnUnreadableMissionOpensNothingAndBlocksNoOther) {
+    for (const int mission : {0, DataManager::getAvilibleLevel() + 1}) {
+        MissionReadyPanel::show(mission);
+        EXPECT_FALSE(panels().isPanelShowing()) << mission;
+    }
+    MissionReadyPanel::show(2);
+    MissionReadyPanel::show(1);
+    test::runFor(1);
+    ASSERT_TRUE(shown<MissionReadyPanel>());
+    EXPECT_EQ(shown<MissionReadyPanel>()->getMissionId(), 2);
+
+    AppEvent::fire(AppEvent(AppEvent::SocialLoginState).attr("id", "7"));
+    test::runFor(1);
+    EXPECT_FALSE(panels().isPanelShowing());
+    EXPECT_EQ(player().getEnergy(), 5);
+}
+
+TEST_F(Settlement, TheRankingListsFiveFriendsButRanksAmongAll) {
+    const struct {
+        int score, rank;
+        const char* order;
+    } cases[] = {{800, 1, "*abcde"}, {600, 3, "ab*cde"}, {50, 8, "abcde*"}};
+
+    for (const auto& [score, rank, order] : cases) {
+        player().setScore(2, {score, 1}, false);
+        std::vector<LocalServer::FriendLevel> entries;
+        for (int i = 0; i < 7; ++i) entries.push_back({std::string(1, static_cast<char>('g' - i)), {100 * (i + 1), 1}});
+
+        EXPECT_EQ(RankPanel::create(2)->insertMeAndSort(entries), rank);
+        std::string ids;
+        for (const auto& entry : entries) ids += entry.id.empty() ? "*" : entry.id;
+        EXPECT_EQ(ids, order);
+    }
+}
+
+TEST_F(Settlement, EachLoginResultReplacesTheRankingsCards) {
+    RankPanel* ranking = RankPanel::create(2);
+    const auto rows = [ranking] {
+        return std::ranges::count_if(ranking->widget("bg_img")->children(),
+                                     [](rt::Node* child) { return dynamic_cast<RankList*>(child); });
+    };
+    UIManager::shared()->showFBLoginResult(true);
+    UIManager::shared()->showFBLoginResult(true);
+    EXPECT_EQ(rows(), 1);
+    UIManager::shared()->showFBLoginResult(false);
+    EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(Settlement, ALifeCanBeSentAgainWhenTheCountdownEnds) {
+    player().saveSendHeartTime("pal");
+    const rt::Ref panel = rt::create<FriendInfoPanel>("pal", 2);
+    panels().addPanel(panel, PanelManager::NonBlocking);
+
+    rt::clock::advance(FBUserData::HeartWindow - 5);
+    test::runFor(1);
+    EXPECT_FALSE(panel->widget("green_btn")->isTouchable());
+    test::runFor(5);
+    EXPECT_TRUE(panel->widget("green_btn")->isTouchable());
+}
+
+} // namespace
