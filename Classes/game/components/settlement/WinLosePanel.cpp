@@ -41,10 +41,10 @@ constexpr Snow snows[] = {
 void addSnow(rt::Armature& armature, const Snow& snow, bool falling) {
     rt::ParticleSystem* flakes = rt::ParticleSystem::fromFile(snow.file);
     flakes->setPositionType(snow.positionType);
-    if (!falling) flakes->stop();
-
     rt::Bone* bone = AnimationHelper::addDisplayBone(armature, snow.bone, flakes, snow.parentBone, snow.z);
     bone->setScale(snow.scale);
+    // Last, since a bone starts the particles that it is told to show.
+    if (!falling) flakes->stop();
 }
 
 } // namespace
