@@ -174,7 +174,7 @@ armature(f"{ARMATURES}/weijiesuo.ExportJson", Bone("lock", LOCK, at=(25, -12)).o
 layout("missionUI.ExportJson",
        RED_LIGHT,
        Panel("centerArea_panel", at=(0, 135), size=(WIDTH, 684)),
-       Panel("top_panel", INFO, GAUGE, Label("score_lbf", at=(0, -128), scale=1.1),
+       Panel("top_panel", INFO, GAUGE, Label("score_lbf", at=(0, -124), scale=1.1),
              group("collects_panel", [goal_place(number) for number in range(1, 5)], BOSS, at=(0, GOALS_Y)),
              CASH_PLATE, Image("comboAnimal_img", EMPTY, at=(262, -124), scale=1.3),
              Panel("left_panel", MOVES, at=(-WIDTH / 2, 0)),

@@ -7,36 +7,38 @@ from board.creatures import animal
 from kit import *
 
 # A mission of floors has no goals that the game shows. This stands in their place, and they hide it.
-SWEEP_THE_SAND = stack(sand(2).fit(76).outlined(2.5).at(-72, 0), arrow(44, 15).candy(ORANGE, 2),
+SWEEP_THE_SAND = stack(sand(1).fit(76).outlined(2.5).at(-72, 0), arrow(44, 15).candy(ORANGE, 2),
                        box(72, 72, 14).fill(vertical(BLUE.light, BLUE.base)).outlined(2.5).at(72, 0),
                        sparkle(54).at(64, 6), sparkle(30).at(90, -16))
 
-PAPER = CREAM
+BANNER_FACE = box(604, 274).fill(CREAM) + box(604, 82).at(0, 97).fill(vertical(BLUE.light, (0.3, BLUE.base), BLUE.dark))
+GOALS_Y, BOSS_Y = -18, -36
 GOAL_PITCH = 108
 
 
-def cover():
-    return Panel("", at=(-115, -52), size=(392, 104), z=-1, backgroundColor=PAPER)
+def cover(y):
+    """Plain banner, wide enough to hide what a mission of floors shows wherever the row of goals lies."""
+    return Image("", BANNER_FACE.canvas(8, 260), at=(81, -y), size=(392, 260), z=-1)
 
 
 def goal(number):
-    return Image(f"goal{number}_img", EMPTY, cover() if number == 1 else None,
+    return Image(f"goal{number}_img", EMPTY, cover(GOALS_Y) if number == 1 else None,
                  Image("", PLATE, Label(f"goalNum{number}_lbf", at=(0, 1), scale=1.15), at=(0, -66), size=(84, 40)),
                  at=((number - 2.5) * GOAL_PITCH, 0), visible=False)
 
 
 layout("goals.json",
+       [Image("", animal(30, 64, "glad"), at=(x, 96)) for x in (-72, 0, 72)],
+       Image("", SWEEP_THE_SAND, at=(0, -36)),
+       Panel("goals_panel", [goal(number) for number in range(1, 5)], at=(0, GOALS_Y)),
+       Image("boss_img", EMPTY, cover(BOSS_Y), at=(0, BOSS_Y), visible=False),
        Label("title_lbf", at=(0, 98), scale=0.88),
-       Image("", SWEEP_THE_SAND, at=(0, -22)),
-       Panel("goals_panel", [goal(number) for number in range(1, 5)], at=(0, -18)),
-       Image("boss_img", EMPTY, cover(), at=(0, -36), visible=False),
        size=(0, 0))
 
 _BOARD = box(640, 310, 48)
 _SHEET = box(604, 274, 32)
 BANNER = stack(_BOARD.shadow(8, 8), _BOARD.candy(Tone("#ffdf94", "#f6b04c", "#d9822b", "#8a4a1c"), 4, 0.2),
-               _SHEET.grown(3).fill(WOOD.dark), _SHEET.fill(PAPER),
-               (_SHEET & box(640, 82).at(0, 97)).fill(vertical(BLUE.light, (0.3, BLUE.base), BLUE.dark)),
+               _SHEET.grown(3).fill(WOOD.dark), BANNER_FACE.clipped(_SHEET),
                seaweed(110, GREEN, 3).at(-306, -160), starfish(60).rotated(-14).at(-290, -140),
                scallop(56, PINK).rotated(14).at(292, -140))
 

@@ -29,7 +29,8 @@ layout("noStep.json", dialog(
     paragraph("explantation_lbf", at=(0, -68)),
     button("price_btn", None,
            # The game sets these five side by side, a little closer than their sizes.
-           group("", [Label(name, scale=0.8) for name in ("price_lbf", "equal_lbf", "moves_lbf", "move_lbf")],
+           group("", Label("price_lbf", scale=0.8), Label("equal_lbf", scale=0.8, anchor=(0.7, 0.5)),
+                 Label("moves_lbf", scale=0.8, anchor=(0.2, 0.5)), Label("move_lbf", scale=0.8, anchor=(0.38, 0.5)),
                  Image("price_img", CASH, size=(66, 66), scale=0.6), at=(0, 3), scale=1.2),
            at=(0, -182)),
     size=(600, 570), title=None, dim=140))
@@ -52,5 +53,5 @@ armature("uianimation/nostep/bushuhaojin.ExportJson",
 texts(
     NoMove_title=("Out of moves! Keep going, you are nearly there.", "¡Sin movimientos! Sigue jugando, ya casi lo tienes.",
                   "نفدت الحركات! واصل اللعب، لقد اقتربت."),
-    NoStep_moves=(" moves", " movs.", " حركات "),
+    NoStep_moves=("moves", "movs.", "حركات"),
 )

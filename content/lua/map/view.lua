@@ -16,6 +16,7 @@ local beyondLastGate = 720
 local faceLift = 30
 local walkSeconds, glideSeconds = 0.9, 0.6
 local glideTag = 1
+local backdropCount = 4
 
 -- `listener` has onWayPoint(mission, button) and onGate(region, gate).
 function View.new(parent, listener)
@@ -25,6 +26,7 @@ function View.new(parent, listener)
     self.zoom = math.max(1, window.width / geography.width)
     self.height = window.height / self.zoom
 
+    self.backdrop = parent:addChild(Node.create())
     self.canvas = parent:addChild(Canvas.create())
     self.canvas:setTouchPriority(touchPriority)
     self.scroller = self.canvas:addChild(ScrollView.create())
@@ -44,9 +46,10 @@ end
 function View:destroy()
     self:dropRegions()
     self.canvas:remove()
+    self.backdrop:remove()
 end
 
--- A mission or the title covers a sleeping map, so it is neither drawn nor kept in memory.
+-- A sleeping map is neither drawn nor kept in memory. It leaves a seascape, before which missions are played.
 function View:sleep()
     self.canvas:setTouchEnabled(false)
     self.scroller:setOffset(self.scroller:offset())
@@ -54,11 +57,22 @@ function View:sleep()
     self.canvas:after("sleep", 0.5, function()
         self.canvas:setVisible(false)
         self:dropRegions()
+        self:showBackdrop()
     end)
+end
+
+function View:showBackdrop()
+    local window = windowSize()
+    local number = (math.max(1, Trail.regionAt(self:middle())) - 1) % backdropCount + 1
+    self.backdrop:removeChildren()
+    local picture = self.backdrop:addChild(Sprite.create("map/backdrops/" .. number .. ".jpg"))
+    picture:setPosition(Vec2(window.width / 2, window.height / 2))
+    picture:setScale(math.max(1, window.width / picture:size().width, window.height / picture:size().height))
 end
 
 function View:wake()
     self.canvas:cancelTimer("sleep")
+    self.backdrop:removeChildren()
     self.canvas:setTouchEnabled(true)
     self.canvas:setVisible(true)
     self:updateRegions()
