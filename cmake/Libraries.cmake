@@ -15,7 +15,6 @@ set_target_properties(PkgConfig::sdl_image PkgConfig::sdl_mixer PROPERTIES INTER
 
 # tolua++ runs on LuaJIT here, so its own package description, which names Lua 5.1, is passed over.
 find_library(TOLUA_LIBRARY tolua++5.1 REQUIRED)
-find_program(TOLUA_GENERATOR tolua++5.1 REQUIRED)
 
 file(GLOB JAVA_HOME "/usr/lib/jvm/java-17-openjdk-*")
 list(GET JAVA_HOME 0 JAVA_HOME)

@@ -68,6 +68,10 @@ class Button(Image):
     pass
 
 
+class TextField(Image):
+    pass
+
+
 class CheckBox(Widget):
     def __init__(self, name, picture, mark, *children, **options):
         super().__init__(name, *children, fileNameData=picture, markData=mark, **options)

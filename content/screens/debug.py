@@ -3,10 +3,6 @@
 from kit import *
 
 
-class TextField(Image):
-    pass
-
-
 def caption(text, size=24, color=NAVY, **options):
     return Label("", text=text, fontSize=size, color=color, **options)
 
@@ -16,7 +12,7 @@ def tool(name, text, width=230, **options):
 
 
 def field(name, text, **options):
-    return TextField(name, WELL, text=text, size=(220, 64), fontSize=28, **options)
+    return TextField(name, WELL, text=text, size=(220, 64), **options)
 
 
 def row(y, name, *children):
@@ -30,14 +26,14 @@ layout("goldFinger.ExportJson", dialog(
     row(194, "", field("gem_textfield", "", placeholder="cash", at=LEFT), tool("addGem_btn", "Add cash", at=RIGHT)),
     row(98, "", field("coin_textfield", "", placeholder="frames", at=LEFT), tool("addCoin_btn", "Frame rate", at=RIGHT)),
     row(2, "autoPassMission", field("status", "No", touchable=False, at=LEFT), tool("btn", "Auto pass", at=RIGHT)),
-    row(-94, "heart", tool("btn_add", "One life", tag=1, at=LEFT), tool("btn_sub", "Five lives", tag=5, at=RIGHT)),
+    row(-94, "heart", tool("btn_add", "Add a life", tag=1, at=LEFT), tool("btn_sub", "Take a life", tag=-1, at=RIGHT)),
     row(-190, "map_animPos", tool("btn", "Move map scenery", width=480)),
     row(-286, "", tool("reset_btn", "Reset player", at=LEFT), tool("resetFTUE_btn", "Pick up cash", at=RIGHT)),
     size=(600, 800), title=None, dim=120))
 
 # The buttons' captions are long, so each is drawn wide and shown small. The middle is left for the timing.
 layout("test.json", shield(230), close_button(at=(630, 975)),
-       [button(f"btn{i:02}", tone=BLUE, width=620, scale=0.52, at=(178 + 328 * (i % 2), 890 - 76 * (i // 2) - 76 * (i >= 10)))
+       [button(f"btn{i:02}", tone=BLUE, width=760, height=130, scale=0.42, at=(178 + 328 * (i % 2), 890 - 76 * (i // 2) - 76 * (i >= 10)))
         for i in range(20)])
 
 layout("ads_test.ExportJson", dialog(

@@ -10,10 +10,12 @@
 #include "game/data/MissionManager.h"
 #include "game/main/FTUEManager.h"
 #include "game/main/UIManager.h"
+#include "runtime/armature/Bone.h"
 #include "runtime/core/Log.h"
 #include "runtime/scene/Director.h"
 #include "runtime/text/Label.h"
 #include "runtime/ui/Label.h"
+#include "runtime/ui/TextField.h"
 
 #include <cstdlib>
 #include <map>
@@ -28,7 +30,8 @@ bool shows(const rt::Node& node) {
 
 void collectNamed(rt::Node& node, std::vector<rt::Node*>& found) {
     if (!shows(node)) return;
-    if (!node.name().empty() && rt::Rect({0, 0}, rt::windowSize()).contains(node.worldBounds().centre()))
+    const bool isNamed = !node.name().empty() && !dynamic_cast<rt::Bone*>(&node);
+    if (isNamed && rt::Rect({0, 0}, rt::windowSize()).contains(node.worldBounds().centre()))
         found.push_back(&node);
     for (rt::Node* child : node.children()) collectNamed(*child, found);
 }
@@ -76,7 +79,8 @@ const std::map<std::string, double (*)(int)> numbers{
 
 std::string screenName() {
     constexpr const char* names[] = {"title", "map", "mission", "loading"};
-    return UIManager::shared()->getTitleLayer() ? "title" : names[static_cast<int>(UIManager::shared()->getState())];
+    return UIManager::shared()->getTitleLayer() ? "title"
+                                                : names[static_cast<int>(UIManager::shared()->getState())];
 }
 
 } // namespace
@@ -92,7 +96,8 @@ rt::Node* find(std::string_view path) {
     std::vector<rt::Node*> nodes = namedNodes();
     std::erase_if(nodes, [&](const rt::Node* node) { return !matches(*node, path.substr(0, hash)); });
 
-    const std::size_t place = hash == path.npos ? nodes.size() : std::atoi(std::string(path.substr(hash + 1)).c_str());
+    const std::size_t place =
+        hash == path.npos ? nodes.size() : std::atoi(std::string(path.substr(hash + 1)).c_str());
     return place >= 1 && place <= nodes.size() ? nodes[place - 1] : nullptr;
 }
 
@@ -106,6 +111,7 @@ std::string textOf(const rt::Node& node) {
 
     std::string text;
     if (const auto* widget = dynamic_cast<const rt::ui::Label*>(&node)) text = widget->text();
+    if (const auto* field = dynamic_cast<const rt::ui::TextField*>(&node)) text = field->text();
     if (const auto* label = dynamic_cast<const rt::Label*>(&node)) text = label->text();
     for (const rt::Node* child : node.children())
         if (const std::string more = textOf(*child); !more.empty()) text += (text.empty() ? "" : " ") + more;

@@ -11,6 +11,7 @@
 #include "runtime/ui/LayoutAction.h"
 #include "runtime/ui/PageView.h"
 #include "runtime/ui/ScrollView.h"
+#include "runtime/ui/TextField.h"
 
 namespace rt::ui {
 namespace {
@@ -25,7 +26,8 @@ constexpr std::pair<std::string_view, VerticalAlign> verticalAlignments[] = {
 
 /// Loads the picture's sheet, and gives its name.
 std::string readPicture(JsonValue picture) {
-    if (const std::string sheet = picture["plistFile"].text(); !sheet.empty()) FrameCache::shared().addSheet(sheet);
+    if (const std::string sheet = picture["plistFile"].text(); !sheet.empty())
+        FrameCache::shared().addSheet(sheet);
     return picture["path"].text();
 }
 
@@ -86,11 +88,20 @@ Widget* makeCheckBox(JsonValue options) {
     return box;
 }
 
+Widget* makeTextField(JsonValue options) {
+    auto* field = makeImage<TextField>(options);
+    field->setTextColor(options["textColor"].color(black));
+    field->setPlaceholder(options["placeholder"].text());
+    field->setText(options["text"].text());
+    return field;
+}
+
 Widget* makeLabel(JsonValue options) {
     auto* label = make<Label>();
-    label->textNode()->setStyle({options["fontName"].text(), readLength(options["fontSize"], Label::defaultFontSize),
-                                 readSize(options, {}), options["align"].choice(alignments, TextAlign::Centre),
-                                 options["valign"].choice(verticalAlignments, VerticalAlign::Centre)});
+    label->textNode()->setStyle(
+        {options["fontName"].text(), readLength(options["fontSize"], Label::defaultFontSize),
+         readSize(options, {}), options["align"].choice(alignments, TextAlign::Centre),
+         options["valign"].choice(verticalAlignments, VerticalAlign::Centre)});
     label->setText(options["text"].text());
     return label;
 }
@@ -113,6 +124,7 @@ constexpr std::pair<std::string_view, Maker> makers[] = {
     {"Image", [](JsonValue options) -> Widget* { return makeImage<Image>(options); }},
     {"Button", makeButton},
     {"CheckBox", makeCheckBox},
+    {"TextField", makeTextField},
     {"Label", makeLabel},
 };
 

@@ -70,18 +70,10 @@ void showThen(PanelBase* panel, const UIManager::Callback& closed) {
     panels().addPanel(panel, PanelManager::Blocking);
 }
 
-void buyMoves(AddStepPanel& offer, int price, int moves) {
-    if (!Application::shared()->getUserData()->subCash(price)) {
-        offer.pause();
-        BuyHelper::getInstance()->showBuyCashPanelAutoExit(rt::whileAlive(&offer, [&offer] { offer.resume(); }));
-        return;
-    }
-
+void grantMoves(int price, int moves) {
     const Mission* mission = MissionManager::sharedManager()->getMission();
     Tracker::onConsume(Tracker::ConsumeType::ExtraMoves, "10step", 0, price, mission ? mission->getId() : 0);
-    ConsumeEffect::showCash(-price, offer.getPricePosition());
     if (mission) MissionManager::sharedManager()->addStep(moves);
-    offer.onExitBegin();
 }
 
 } // namespace
@@ -142,9 +134,10 @@ void UIManager::onAppMessage(const std::vector<AppMessage>& messages) {
 void UIManager::showFBLogining(bool inProgress) {
     if (inProgress && !loginPanel) {
         loginPanel = CommonPanel::createWithKey("FBConnecting_text");
-        if (loginPanel) loginPanel->addExitEvent([this, panel = loginPanel.get()] {
-            if (loginPanel == panel) loginPanel = nullptr;
-        });
+        if (loginPanel)
+            loginPanel->addExitEvent([this, panel = loginPanel.get()] {
+                if (loginPanel == panel) loginPanel = nullptr;
+            });
         panels().addPanel(loginPanel, PanelManager::NonBlocking);
     } else if (!inProgress && loginPanel) {
         std::exchange(loginPanel, nullptr)->onExitBegin();
@@ -155,7 +148,8 @@ void UIManager::showFBLoginResult(bool succeeded) {
     if (loginPanel) {
         const char* title = succeeded ? "FBSuccess_title" : "FBFail_title";
         const char* text = succeeded ? "FBSuccess_text" : "FBFail_text";
-        panels().addPanel(CommonPanel::createWithKey(title, text, [](auto) {}, {}, {}), PanelManager::NonBlocking);
+        panels().addPanel(CommonPanel::createWithKey(title, text, [](auto) {}, {}, {}),
+                          PanelManager::NonBlocking);
         showFBLogining(false);
     }
     notify([&](IUIEvent& listener) { listener.showFBLoginResult(succeeded); });
@@ -204,7 +198,8 @@ void UIManager::onMapLoadToMap() {
     showMap();
     map().onMissionToMap();
     panels().addAllExitEvent([] { map().onAllPanelExit(); });
-    if (SDK::canShowAdOnLevel("Settlement")) SDK::showAds(SDK::AdPlacement::Settlement, {}, secondsBetweenAds);
+    if (SDK::canShowAdOnLevel("Settlement"))
+        SDK::showAds(SDK::AdPlacement::Settlement, {}, secondsBetweenAds);
     state = State::Map;
     activeTouch();
 }
@@ -269,15 +264,29 @@ void UIManager::showMissionGoal(Callback done) {
 }
 
 void UIManager::inGameShowAddStepPanel(Callback closed) {
+    showThen(createMovesOffer(grantMoves), closed);
+}
+
+AddStepPanel* UIManager::createMovesOffer(std::function<void(int price, int moves)> onPaid) {
     AddStepPanel* offer = AddStepPanel::create();
-    if (offer) {
-        const int price = Config::at("noStep")["cash"].getInt(0);
-        const int moves = Config::at("noStep")["moves"].getInt(0);
-        offer->setPrice(price);
-        offer->setMoves(moves);
-        offer->setBuyCallback([offer, price, moves] { buyMoves(*offer, price, moves); });
-    }
-    showThen(offer, closed);
+    if (!offer) return nullptr;
+
+    const int price = Config::at("noStep")["cash"].getInt(0);
+    const int moves = Config::at("noStep")["moves"].getInt(0);
+    offer->setPrice(price);
+    offer->setMoves(moves);
+    offer->setBuyCallback([=] {
+        if (Application::shared()->getUserData()->subCash(price)) {
+            ConsumeEffect::showCash(-price, offer->getPricePosition());
+            if (onPaid) onPaid(price, moves);
+            offer->onExitBegin();
+        } else {
+            offer->pause();
+            BuyHelper::getInstance()->showBuyCashPanelAutoExit(
+                rt::whileAlive(offer, [offer] { offer->resume(); }));
+        }
+    });
+    return offer;
 }
 
 void UIManager::showDailyBonus() {
@@ -286,34 +295,66 @@ void UIManager::showDailyBonus() {
 
 // Passed on
 
-void UIManager::showMap() { map().showMap(); }
+void UIManager::showMap() {
+    map().showMap();
+}
 
-void UIManager::hideMap() { map().hideMap(); }
+void UIManager::hideMap() {
+    map().hideMap();
+}
 
-void UIManager::scrollMapToRegion(int region) { map().scrollMapToRegion(region); }
+void UIManager::scrollMapToRegion(int region) {
+    map().scrollMapToRegion(region);
+}
 
-void UIManager::moveBlockerFromRegion(unsigned region) { map().moveBlockerFromRegion(region); }
+void UIManager::moveBlockerFromRegion(unsigned region) {
+    map().moveBlockerFromRegion(region);
+}
 
-void UIManager::cancelUsePayItem(GridType booster) { display().cancelUsePayItem(booster); }
+void UIManager::cancelUsePayItem(GridType booster) {
+    display().cancelUsePayItem(booster);
+}
 
-void UIManager::forbidPayItem(GridType booster) { display().forbidPayItem(booster); }
+void UIManager::forbidPayItem(GridType booster) {
+    display().forbidPayItem(booster);
+}
 
-void UIManager::activePayItem(GridType booster) { display().activePayItem(booster); }
+void UIManager::activePayItem(GridType booster) {
+    display().activePayItem(booster);
+}
 
-rt::Vec2 UIManager::getCollectItemPosition(GridType goal) const { return display().getCollectItemPosition(goal); }
+rt::Vec2 UIManager::getCollectItemPosition(GridType goal) const {
+    return display().getCollectItemPosition(goal);
+}
 
-rt::Vec2 UIManager::getStepPosition() const { return display().getStepPosition(); }
+rt::Vec2 UIManager::getStepPosition() const {
+    return display().getStepPosition();
+}
 
-rt::Vec2 UIManager::getStarPosition() const { return display().getStarPosition(); }
+rt::Vec2 UIManager::getStarPosition() const {
+    return display().getStarPosition();
+}
 
-rt::Vec2 UIManager::getInfoBgPosition() const { return display().getInfoBgPosition(); }
+rt::Vec2 UIManager::getInfoBgPosition() const {
+    return display().getInfoBgPosition();
+}
 
-rt::Vec2 UIManager::getInGameBoosterPosition(GridType) const { return display().getBoosterBarPosition(); }
+rt::Vec2 UIManager::getInGameBoosterPosition(GridType) const {
+    return display().getBoosterBarPosition();
+}
 
-void UIManager::hideMissionUIBottom() { display().hideMissionUIBottom(); }
+void UIManager::hideMissionUIBottom() {
+    display().hideMissionUIBottom();
+}
 
-void UIManager::showMissionUIBottom() { display().showMissionUIBottom(); }
+void UIManager::showMissionUIBottom() {
+    display().showMissionUIBottom();
+}
 
-void UIManager::playStepBoosterAction() { display().playStepBoosterAction(); }
+void UIManager::playStepBoosterAction() {
+    display().playStepBoosterAction();
+}
 
-bool UIManager::isShowMissionUI() const { return display().isShowingMissionUI(); }
+bool UIManager::isShowMissionUI() const {
+    return display().isShowingMissionUI();
+}

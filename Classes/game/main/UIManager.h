@@ -7,13 +7,15 @@
 #include <functional>
 #include <vector>
 
+class AddStepPanel;
 class CommonPanel;
 class KeyPadInteractive;
 class TitleLayer;
 class TurnTableHelper;
 
 /// The root of the user interface: it knows which screen is up, owns the layers of the title, the panels and
-/// the keys, and passes the application's news on to its listeners. It is also the board's way to the display.
+/// the keys, and passes the application's news on to its listeners. It is also the board's way to the
+/// display.
 class UIManager final : public RootLayer, public IUIEvent {
 public:
     enum class State { Title = 0, Map = 1, Mission = 2, Transition = 3 };
@@ -64,6 +66,8 @@ public:
     void showMissionGoal(Callback done);
     void inGameShowAddStepPanel(Callback closed);
     void showDailyBonus();
+    /// The offer of more moves at the configured price. Its button takes the cash, or opens the shop.
+    static AddStepPanel* createMovesOffer(std::function<void(int price, int moves)> onPaid);
 
     // The map.
 

@@ -55,7 +55,8 @@ std::string sampleFriend() {
 void queueWithSharing(FriendProgressPanel* panel, int rank) {
     panel->setMeRank(rank);
     panel->setShareCallback([panel] {
-        if (Social::shared()->postFeed(levelFeed, {{"levelNum", "1"}}, true, {}, panel->getShareBtnPosition()))
+        if (Social::shared()->postFeed(levelFeed, {{"levelNum", "1"}}, true, {},
+                                       panel->getShareBtnPosition()))
             panel->startExit();
     });
     queue(panel);
@@ -97,7 +98,8 @@ struct Sample {
 constexpr Sample samples[] = {
     {"passFriend", passFriend, true},
     {"beatFriend", beatFriend, true},
-    {"connectSuccess", [] { show(CommonPanel::createWithKey("FBSuccess_title", "FBSuccess_text", {}, {}, {})); }},
+    {"connectSuccess",
+     [] { show(CommonPanel::createWithKey("FBSuccess_title", "FBSuccess_text", {}, {}, {})); }},
     {"connectFail", [] { show(CommonPanel::createWithText("uncomplete purchase", "FBFail_text")); }},
     {"buyLife", [] { EnergyHelper::getInstance()->showAddEnergyPanel(false); }},
     {"unlockBlocker", [] { gate(sampleGate); }},
@@ -106,8 +108,9 @@ constexpr Sample samples[] = {
     {"mapNavigator", MapNavigatorPanel::show},
     {"settlementSuccess", [] { queue(SettlementPanel::create(SettlementPanel::Type::Success)); }},
     {"settlementFailed", [] { queue(SettlementPanel::create(SettlementPanel::Type::Fail)); }},
-    {"settlementRecommendBooster", [] { queue(SettlementPanel::create(SettlementPanel::Type::RecommendBoosters)); }},
-    {"friendInfo", [] { show(FriendInfoPanel::create(sampleFriend(), 1)); }},
+    {"settlementRecommendBooster",
+     [] { queue(SettlementPanel::create(SettlementPanel::Type::RecommendBoosters)); }},
+    {"friendInfo", [] { show(rt::create<FriendInfoPanel>(sampleFriend(), 1)); }},
     {"dailyBonus(loginFB)", [] { DailyBonusHelper::getInstance()->showDailyBonusPanel(); }},
     {"missionUI", missionDisplay},
     {"hideMissionUI", [] { MissionController::getInstance()->hideMissionUI(); }},
@@ -149,7 +152,7 @@ bool TestLayer::init() {
     }
     view.bindButton("closeBg_btn", LayoutView::noSound, [this] { onTouchClose(); });
 
-    const std::string timing = "TestLayer.init() used " + std::to_string((microTime() - start) / 1000) + "ms";
+    const std::string timing = "TestLayer.init() used " + std::to_string(microTime() - start) + "ms";
     auto* label = rt::make<rt::Label>(timing, "Arial", timingSize);
     label->setPosition(size().centre());
     addChild(label);
@@ -157,7 +160,8 @@ bool TestLayer::init() {
 }
 
 void TestLayer::onClickListener(const rt::ui::Widget& button) {
-    const Sample* sample = std::ranges::find(samples, button.name(), [](const Sample& s) { return std::string(s.name); });
+    const Sample* sample =
+        std::ranges::find(samples, button.name(), [](const Sample& s) { return std::string(s.name); });
     sample->open();
     if (sample->closesLayer) onTouchClose();
 }
