@@ -27,25 +27,31 @@ def act_button(tag, name, character, tone, pin, at, entrance):
 TOP_CENTRE = {"fill": True, "anchor": (0.5, 1)}
 HEART_SPACING = 43
 
+_WAVE = union(box(1000, 120).at(0, 28), *(ellipse(92, 40).at(x, -23) for x in range(-456, 457, 76)), smooth=8)
+BAND = sprite("map/band.png", stack(
+    _WAVE.shadow(6, 5), _WAVE.fill(vertical(DEEP.dark, (0.45, DEEP.base), "#2b9be0")),
+    _WAVE.inner_shadow(FOAM, 0, 4, 0.5)).canvas(836, 112))
+
 layout("map/mapBar.json", root=Panel(
     "mapBar",
     Panel("header",
-          purse("coin_bar", COIN, -232, 176),
-          purse("gem_bar", CASH, -52, 146),
-          Image("star_board", PLATE, Label("number", at=(16, 1)), Image("", star_icon(56), at=(-52, 2)), at=(-258, -102), size=(124, 42)),
+          [Image("", BAND, at=(836 * i, -42)) for i in (-1, 0, 1)],
+          purse("coin_bar", COIN, -238, 164),
+          purse("gem_bar", CASH, -50, 138),
+          Image("star_board", PLATE, Label("number", at=(16, 1)), Image("", star_icon(56), at=(-52, 2)), at=(-258, -116), size=(124, 42)),
           Image("hearts", PLATE,
                 [Image(f"heart{n}", HEART, tag=n, at=((n - 3.5) * HEART_SPACING, 0), size=(42, 42)) for n in range(1, 7)],
                 Button("add", PLUS), pin=(1, 1), at=(-156, -42), size=(288, 54)),
           medallion("mailImg", "💌", BLUE, Image("", circle(18).candy(RED, 2), Label("mainNumImg", scale=0.85, at=(0, 1)), at=(-32, 30)),
-                    pin=(1, 1), at=(-52, -128)),
-          medallion("invite", "🤗", TEAL, Image("", PLUS, at=(-30, -28), scale=0.75), at=(290, -226)),
-          **TOP_CENTRE).on("enter", slide_in(dy=290, frames=28)),
+                    pin=(1, 1), at=(-52, -142)),
+          medallion("invite", "🤗", TEAL, Image("", PLUS, at=(-30, -28), scale=0.75), at=(290, -240)),
+          **TOP_CENTRE).on("enter", slide_in(dy=300, frames=28)),
     Image("time_bg", PLATE, Label("time", at=(14, 1)), Image("", emoji("⏳", 34).outlined(1.5), at=(-40, 0)),
-          pin=(1, 1), at=(-190, -92), size=(122, 38)).on("enter", slide_in(dy=290, frames=28)),
+          pin=(1, 1), at=(-190, -112), size=(122, 38)).on("enter", slide_in(dy=300, frames=28)),
     Panel("act_buttons",
-          act_button(1, "dailyBonus_btn", "🃏", PURPLE, (0, 1), (52, -184), -120),
-          act_button(2, "wheel_btn", "🎡", ORANGE, (0, 1), (52, -282), -120),
-          act_button(4, "firstGift_btn", "🎁", PINK, (0, 1), (52, -380), -120),
+          act_button(1, "dailyBonus_btn", "🃏", PURPLE, (0, 1), (52, -198), -120),
+          act_button(2, "wheel_btn", "🎡", ORANGE, (0, 1), (52, -296), -120),
+          act_button(4, "firstGift_btn", "🎁", PINK, (0, 1), (52, -394), -120),
           act_button(3, "navigator_btn", "🧭", GREEN, (1, 0), (-58, 60), 120),
           **TOP_CENTRE),
     **TOP_CENTRE))

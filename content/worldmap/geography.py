@@ -56,7 +56,7 @@ def _region(number, theme):
     islands = tuple(Island(round(-np.sign(x) * chance.uniform(180, 205)), round(y - 4), chance.randint(290, 330),
                            round(span * 0.43)) for x, y in bends)
     return Region(number, theme, _evenly(points, 130), _evenly(between, (MISSIONS - 1) * STEPS + 1), islands,
-                  (-first_side * 205, 92))
+                  (-first_side * 205, 138))
 
 
 REGIONS = [_region(number, theme) for number, theme in enumerate(THEMES, 1)]

@@ -18,6 +18,7 @@ from worldmap.geography import LEDGE_HEIGHT, LEDGE_Y, REGION_HEIGHT, REGION_WIDT
 
 TRAIL_RADIUS = 39
 TRAIL = Tone("#fff6d8", "#ffe9b0", "#e9bf7c", "#b98b4b")
+SPARE_LANDMARK = "🪸"  # For a fourth island.
 REACH = 260  # How far a thing may stick out from where it stands.
 
 # From the bottom up. Within a layer, what stands lower on the screen is drawn later.
@@ -185,7 +186,7 @@ def _litter(theme, chance):
     tone = chance.choice(theme.plants)
     return _once(chance.choice((
         starfish(36, tone).rotated(20).shadowed(2, 3), scallop(32, tone).rotated(-15).shadowed(2, 3),
-        _grounded(rock(44, theme.rock), 46), _grounded(rock(26, theme.floor), 28), _grounded(rock(20, theme.floor), 22),
+        _grounded(rock(44, theme.rock), 46), _grounded(rock(28, STONE), 28), _grounded(rock(20, theme.moss), 22),
         _weed(chance, 44), _weed(chance, 60))))
 
 
@@ -226,7 +227,7 @@ def _bank_things(region, chance):
 
 
 def _scattered_things(region, chance):
-    taken = [region.sign]
+    taken = [(region.sign[0] + dx, region.sign[1] - 20) for dx in (-70, 0, 70)]
     for _ in range(260):
         x, y = chance.uniform(-300, 300), chance.uniform(20, LEDGE_Y - LEDGE_HEIGHT - 70)
         on_island = any(math.hypot((x - each.x) / (each.width / 2 + 16), (y - each.y + 24) / (each.height / 2 + 56)) < 1
@@ -241,7 +242,7 @@ def _things(region):
     yield from _trail_things(region, chance)
     yield ROCKS, 0, LEDGE_Y - LEDGE_HEIGHT - 4, _stairs()
     for i, island in enumerate(region.islands):
-        yield from _island_things(island, region.theme.landmarks[i % 3], region.theme, chance)
+        yield from _island_things(island, (region.theme.landmarks + SPARE_LANDMARK)[i], region.theme, chance)
     yield from _bank_things(region, chance)
     yield from _scattered_things(region, chance)
 

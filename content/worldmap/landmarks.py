@@ -15,7 +15,7 @@ def way_point(tone):
     return stack(base.shadow(5, 4), base.candy(Tone(WHITE, CREAM, SAND.dark, SAND.rim), 2, 0), face.candy(tone, 2.5, 0.4)).canvas(112)
 
 
-for state, tone in {"locked": STONE, "open": PINK, "passed": BLUE, "perfect": ORANGE}.items():
+for state, tone in {"locked": Tone("#d5dff5", "#9fb0d8", "#7386ba", "#46558a"), "open": PINK, "passed": BLUE, "perfect": ORANGE}.items():
     map_sprite(f"wayPoint_{state}", way_point(tone))
 map_sprite("star", star_icon(36).outlined(1.5))
 map_sprite("noStar", star(16, inner=0.55, rounding=0.2).fill(alpha(DEEP.dark, 0.55)).outlined(1.5, alpha(WHITE, 0.8)))

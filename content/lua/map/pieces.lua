@@ -62,15 +62,17 @@ function Pieces.wayPoint(mission, progress, onTap)
     return makeButton(button, "mission_" .. mission, onTap)
 end
 
--- A photo in a pin whose tip is at the origin. The id "0" is the player.
-function Pieces.face(id)
+-- An upright photo in a tilted pin, whose tip is at the origin. The id "0" is the player.
+function Pieces.face(id, tilt)
     local isPlayer = id == "0"
     local face = Node.create()
     local head = face:addChild(Node.create())
     head:setY(56)
+    face:setRotation(tilt)
 
     local clip = head:addChild(ClipNode.create(Sprite.create("map/faceMask.png")))
     clip:setAlphaThreshold(0.5)
+    clip:setRotation(-tilt)
     local photo = clip:addChild(Sprite.create(isPlayer and "map/face_player.png" or "graphResources/photoDefault.png"))
     photo:setScale(66 / photo:size().width)
     MapBG.showPhoto(id, photo)

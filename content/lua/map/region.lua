@@ -100,10 +100,9 @@ function Region:addWayPoints(progress, listener)
 
         if progress.friends[mission] then
             local side = place.x > 0 and -1 or 1
-            local face = self:put("faces", Pieces.face(progress.friends[mission]), Vec2(place.x + side * 40, place.y + 14))
+            local face = self:put("faces", Pieces.face(progress.friends[mission], side * 38), Vec2(place.x + side * 40, place.y + 14))
             face:setName("friend_" .. mission)
             face:setScale(0.75)
-            face:setRotation(side * 38)
         end
     end
 end

@@ -188,7 +188,7 @@ function View:placePlayer()
     local mission = self.progress:playable()
     local place = Trail.wayPoint(mission)
     self.layers.player:removeChildren()
-    self.player = self.layers.player:addChild(Pieces.face("0"))
+    self.player = self.layers.player:addChild(Pieces.face("0", 0))
     self.player:setName("playerFace")
     self.player:setPosition(above(place))
 
