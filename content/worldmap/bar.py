@@ -69,10 +69,17 @@ layout("mapNavigator.json",
 layout("mapNavigatorCell.json", root=group(
     "cell",
     Image("bg_img", EMPTY_CELL, Image("lock_img", lock_icon(56), visible=False), at=(0, 14)),
-    Label("lvTitle_lbf", at=(0, -54)),
+    Label("lvTitle_lbf", at=(0, -48)),
     Image("star_img", star_icon(34), at=(-46, -96)),
-    Label("count_lbf", at=(18, -97))))
+    Label("count_lbf", at=(22, -97))))
 
 texts(
     MapNavigator_title=("Sea Chart", "Carta marina", "خريطة البحر"),
+    DailyBonus_error_notLogin_title=("Daily Bonus", "Premio diario", "المكافأة اليومية"),
+    DailyBonus_error_notLogin_content=("Log in to collect a gift every day!", "¡Conéctate para recibir un regalo cada día!",
+                                       "سجّل الدخول لتحصل على هدية كل يوم!"),
+    DailyBonus_error_initing_title=("One Moment", "Un momento", "لحظة من فضلك"),
+    DailyBonus_error_initing_content=("Your game is still loading from the server. Please try again soon.",
+                                      "Tu partida aún se está cargando del servidor. Inténtalo en un momento.",
+                                      "ما زال تحميل لعبتك من الخادم جاريًا. حاول مرة أخرى بعد قليل."),
 )

@@ -14,7 +14,7 @@ from worldmap.themes import THEMES, Theme
 REGION_WIDTH, REGION_HEIGHT = 800, 1400
 MISSIONS = 10
 STEPS = 8  # Points of the trail from one way point to the next.
-FIRST_Y, LAST_Y = 200, REGION_HEIGHT - 215  # Of the way points.
+FIRST_Y, LAST_Y = 222, REGION_HEIGHT - 200  # Of the way points.
 LEDGE_Y, LEDGE_HEIGHT = REGION_HEIGHT - 50, 74  # The cliff on which the next region lies.
 
 
@@ -52,7 +52,7 @@ def _region(number, theme):
     knots = [(x * 0.9, y + side * span * 0.2) for x, y in bends for side in (-1, 1)]
     points = np.array(curve([(0, 0), (0, 60), (bends[0][0] * 0.1, low - 20), *knots,
                              (bends[-1][0] * 0.08, high + 20), (0, REGION_HEIGHT - 80), (0, REGION_HEIGHT)], 12))
-    between = points[(points[:, 1] >= FIRST_Y - 40) & (points[:, 1] <= LAST_Y + 20)]
+    between = points[(points[:, 1] >= FIRST_Y) & (points[:, 1] <= LAST_Y)]
     islands = tuple(Island(round(-np.sign(x) * chance.uniform(180, 205)), round(y - 4), chance.randint(290, 330),
                            round(span * 0.43)) for x, y in bends)
     return Region(number, theme, _evenly(points, 130), _evenly(between, (MISSIONS - 1) * STEPS + 1), islands,

@@ -250,11 +250,10 @@ def _things(region):
 @drawing
 def region_picture(below, region, above):
     bounds = (-REGION_WIDTH // 2, 0, REGION_WIDTH // 2, REGION_HEIGHT)
-    next_theme = (above or region).theme
     things = [(layer, x, y + shift * REGION_HEIGHT, art) for shift, each in ((-1, below), (0, region), (1, above)) if each
               for layer, x, y, art in _things(each) if -REACH / 2 < y + shift * REGION_HEIGHT < REGION_HEIGHT + REACH]
     things.sort(key=lambda thing: (thing[0], -thing[2]))
-    scene = stack(_floor(region, next_theme, bounds), *_ledge(next_theme, random.Random(region.number)),
+    scene = stack(_floor(region, above.theme, bounds), *_ledge(above.theme, random.Random(region.number)),
                   *(art.at(x, y) for _, x, y, art in things))
     return scene.draw().within(bounds).image()
 
@@ -273,6 +272,6 @@ def thumbnail(region):
                           scene.scaled(0.54).clipped(card.grown(-7))).canvas(*THUMBNAIL_SIZE))
 
 
-for below, region, above in zip([None, *REGIONS], REGIONS, [*REGIONS[1:], None]):
+for below, region, above in zip([None, *REGIONS], REGIONS, [*REGIONS[1:], REGIONS[0]]):
     picture(f"map/regions/{region.number}.jpg", region_picture(below, region, above))
     picture(f"Thumbnails/K{region.number}.png", thumbnail(region))

@@ -46,9 +46,9 @@ _POST = stack(box(40, 132, 14).at(0, 62).candy(SAND, 2.5, 0.2), box(54, 28, 11).
 map_sprite("gateArch", stack(
     ellipse(250, 40).fill(alpha(NAVY, 0.25), 8).at(0, -8),
     seaweed(120, GREEN, 1).at(-116, -6), seaweed(104, TEAL, 2).at(118, -6),
-    arc(82, -90, 90, 32).scaled(1, 0.62).at(0, 126).candy(CORAL, 2.5, 0.3), _POST.at(-82, 0), _POST.at(82, 0),
-    *(circle(6.5).candy(ICE, 1.2).at(x, 126 + y * 0.62) for x, y in (polar(82, turn) for turn in (-62, -36, 36, 62))),
-    coral(66, PINK, 1).at(-112, -12), coral(58, PURPLE, 4).at(112, -12), scallop(66, GOLD).at(0, 184)).at(0, -90))
+    arc(82, -90, 90, 32).scaled(1, 0.54).at(0, 126).candy(CORAL, 2.5, 0.3), _POST.at(-82, 0), _POST.at(82, 0),
+    *(circle(6.5).candy(ICE, 1.2).at(x, 126 + y * 0.54) for x, y in (polar(82, turn) for turn in (-62, -36, 36, 62))),
+    coral(66, PINK, 1).at(-112, -12), coral(58, PURPLE, 4).at(112, -12), scallop(54, GOLD).at(0, 174)).at(0, -90))
 map_sprite("gateDoor", union(*(pill(10, 112 + 9 * i).at(-22 + 22 * i, 4 * i - 6) for i in range(3)),
                              pill(64, 10).at(0, 26), pill(64, 10).at(0, -36)).candy(GOLD, 1.8, 0.2).canvas(64, 140))
 map_sprite("gateLock", lock_icon(62).outlined(2).shadowed(3, 3))
@@ -61,7 +61,8 @@ map_sprite("sign", stack(*(ellipse(34, 12).fill(alpha(NAVY, 0.3), 3).at(x, -56) 
 def cloud(seed):
     chance = random.Random(seed)
     puffs = [circle(chance.uniform(42, 58) * (1.25 - abs(x) / 260)).at(x, chance.uniform(-4, 10) + 26 - abs(x) * 0.26) for x in range(-120, 121, 60)]
-    shape = union(pill(330, 78).at(0, -24), *puffs, smooth=7)
+    belly = [circle(chance.uniform(34, 46)).at(x, abs(x) * 0.2 - 48) for x in range(-135, 136, 54)]
+    shape = union(ellipse(300, 90).at(0, -10), *puffs, *belly, smooth=5)
     return stack(shape.shadow(14, 10, alpha(NAVY, 0.25)), shape.fill(vertical(WHITE, (0.5, "#f3fbff"), "#cfe7fb")),
                  shape.inner_shadow(alpha("#9cc6f0", 0.7), 0, 10, 6))
 

@@ -8,7 +8,6 @@ local Trail = require "map.trail"
 local Region = {}
 Region.__index = Region
 
-local lockedTint = Color(0xa9b8dc)
 local swimmersPerKind = 2
 local swimReach = geography.width / 2 + 80
 
@@ -37,9 +36,7 @@ function Region.new(number, layers)
     for name, layer in pairs(layers) do self.nodes[name] = layer:addChild(Node.create()) end
     self.nodes.ground:setName("region_" .. number)
 
-    self.ground = self.nodes.ground:addChild(Sprite.create(groundFile(number)))
-    self.ground:setAnchor(Vec2(0.5, 0))
-    self.ground:setY(Trail.bottomOf(number))
+    self:put("ground", Sprite.create(groundFile(number)), Vec2(0, Trail.bottomOf(number))):setAnchor(Vec2(0.5, 0))
     self:addLife()
     return self
 end
@@ -72,7 +69,6 @@ function Region:show(progress, listener, openingGate)
     self.wayPoints = {}
 
     local clouded = progress:cloudedRegion()
-    self.ground:setColor(self.number >= clouded and lockedTint or Color(0xffffff))
     if self.number == clouded then self:addCloudTip(progress) end
     if self.number >= clouded then self:addWisps() end
     if self.number > progress.regions then return end
@@ -121,7 +117,7 @@ function Region:addCloudTip(progress)
     local tip = MapCloudTip.create()
     if not tip then return end
     local window = windowSize()
-    self:put("clouds", tip, Vec2(-window.width / 2, Trail.bottomOf(self.number) + 400 - window.height / 2))
+    self:put("clouds", tip, Vec2(-window.width / 2, Trail.bottomOf(self.number) + 370 - window.height / 2))
 
     if self.number > progress.regions then
         tip:show(Language.getValue("Map_cloud_endTitle"), Language.getValue("Map_cloud_end"))

@@ -41,6 +41,7 @@ namespace {
 constexpr const char* listenerName = "MapUI";
 constexpr const char* lifeTimer = "updateTime";
 constexpr int canvasZ = 10;
+constexpr float numberWidth = 82;
 /// The last heart is the slot that can be bought.
 constexpr int heartCount = UserData::UpgradedLives;
 
@@ -121,7 +122,7 @@ void MapUILayer::bindButtons() {
 
 void MapUILayer::createFonts() {
     const auto emptyNumber = [this](const char* holder, const char* label) {
-        return LayoutView(widget(holder)).setText(label, FontType::FONT_NUMBER_BLUE, "");
+        return LayoutView(widget(holder)).setText(label, FontType::FONT_NUMBER_BLUE, "", numberWidth);
     };
     fonts["mail"] = setText("mainNumImg", FontType::FONT_NUMBER_BLUE,
                             std::to_string(Social::shared()->getMessages().size()));

@@ -1,0 +1,262 @@
+#include "Config.h"
+#include "engine/app/ServerEvent.h"
+#include "engine/app/UserData.h"
+#include "engine/fontfactory/Font.h"
+#include "game/components/mapUI/MapAnimationNode.h"
+#include "game/components/mapUI/MapBGLayer.h"
+#include "game/components/mapUI/MapController.h"
+#include "game/components/mapUI/MapUILayer.h"
+#include "game/components/panel/PanelManager.h"
+#include "game/gameui/panel/CommonPanel.h"
+#include "game/main/MainApplication.h"
+#include "runtime/render/TextureCache.h"
+#include "runtime/script/Function.h"
+#include "runtime/ui/Image.h"
+#include "tests/support/Game.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class MapTest : public testing::Test {
+protected:
+    /// Notes the calls that the game makes in `calls`, and the last progress in `data`.
+    void recordScriptCalls() {
+        rt::script::runString(R"(
+            calls = ""
+            Map = setmetatable({}, { __index = function(_, name)
+                return function(_, argument)
+                    if name == "init" then data = argument; argument = data.event or data.ftueId; MapBG.removeLoading() end
+                    if name == "onUnlockedBlocker" then argument = argument.unlockedRegion end
+                    calls = calls .. name .. "(" .. (argument == nil and "" or tostring(argument)) .. ")"
+                end
+            end })
+        )");
+    }
+    static std::string eval(const std::string& expression) {
+        rt::script::runString("function answer() return tostring(" + expression + ") end");
+        return rt::script::Function::global("answer").call<std::string>().value_or("?");
+    }
+    static std::string takeCalls() {
+        const std::string calls = eval("calls");
+        rt::script::runString("calls = ''");
+        return calls;
+    }
+
+    void winUpTo(unsigned mission) { player.setScore(1, mission, Level{1000, 2}); }
+    static PanelBase* openPanel() {
+        PanelBase* panel = CommonPanel::createWithText("title", "text");
+        PanelManager::sharePanelManager()->addPanel(panel, PanelManager::Blocking);
+        test::runFor(1);
+        return panel;
+    }
+    std::string barText(const char* key) const {
+        return map.getUILayer()->getFontLabel(key)->getFontNode()->getText();
+    }
+
+    MainApplication& app = test::bootGame();
+    UserData& player = *app.getUserData();
+    MapController& map = *MapController::getInstance();
+    test::LogCapture log;
+};
+
+TEST_F(MapTest, HandsTheScriptTheProgress) {
+    recordScriptCalls();
+    winUpTo(31);
+    player.setAllBlockData({{2, {{"7", "1000"}, true}}, {3, {{"8"}, false}}});
+    app.runLoading();
+
+    EXPECT_EQ(takeCalls(), "init()");
+    const std::pair<const char*, const char*> fields[] = {
+        {"data.passed", "31"},
+        {"data.version", "220"},
+        {"#data.stars .. ':' .. data.stars[31]", "31:2"},
+        {"data.blockerData[2].passed .. table.concat(data.blockerData[2].friends, ',')", "17,1000"},
+        {"data.blockerData[3].passed", "0"},
+        {"data.blockerData[22] ~= nil and data.blockerData[23] == nil", "true"},
+        {"data.settle.complete", "false"},
+        {"data.firstGift", "true"},
+    };
+    for (const auto& [expression, value] : fields) EXPECT_EQ(eval(expression), value) << expression;
+
+    Config::edit("missionNumForRegion").set(0);
+    map.getBGLayer()->initLua({});
+    EXPECT_EQ(eval("next(data.blockerData)"), "nil");
+}
+
+TEST_F(MapTest, PassesNewsOnOnlyWhenItConcernsTheMap) {
+    recordScriptCalls();
+    app.runLoading();
+    takeCalls();
+
+    AppEvent::fire(ServerEvent(JSONRequestData::LevelResult, ErrorCode::Success));
+    AppEvent::fire(AppEvent(AppEvent::UpdateNews).attr("package", "2"));
+    AppEvent::fire(AppEvent(AppEvent::LanguageChanged));
+    EXPECT_EQ(takeCalls(), "");
+
+    AppEvent::fire(ServerEvent(JSONRequestData::GetInfos, static_cast<ErrorCode>(1)));
+    winUpTo(3);
+    EXPECT_EQ(takeCalls(), "init(sync)init(maxLevelChanged)");
+
+    PanelBase* panel = openPanel();
+    AppEvent::fire(AppEvent(AppEvent::RegionUnlocked).attr("region", 2));
+    EXPECT_EQ(takeCalls(), "");
+    panel->exit();
+    test::runFor(0.1f);
+    EXPECT_EQ(takeCalls(), "onUnlockedBlocker(2)");
+}
+
+TEST_F(MapTest, WhatIsAskedOfAHiddenMapWaitsForItsReturn) {
+    recordScriptCalls();
+    app.runLoading();
+    map.hideMap();
+    takeCalls();
+    std::vector<MapController::Event> events;
+    const unsigned listener = map.setMapEventListener([&](unsigned, auto event) { events.push_back(event); });
+
+    map.scrollMapToRegion(3);
+    map.scrollMapToRegion(4);
+    winUpTo(8);
+    EXPECT_EQ(takeCalls(), "");
+    EXPECT_EQ(map.getCashIcon(), nullptr);
+
+    map.showMap();
+    map.showMap();
+    EXPECT_EQ(takeCalls(), "setControllersEnabled(true)moveToRegion(3)moveToRegion(4)init(91)");
+    test::runFor(2);
+    EXPECT_THAT(events, ElementsAre(MapController::Event::Shown, MapController::Event::BarEntered));
+    map.removeMapEventListener(listener);
+
+    map.hideMap();
+    map.showMap();
+    EXPECT_THAT(takeCalls(), testing::Not(HasSubstr("moveToRegion")));
+}
+
+TEST_F(MapTest, ARestartDropsWhatWaitsForThePanels) {
+    recordScriptCalls();
+    app.runLoading();
+    map.hideMap();
+    PanelBase* panel = openPanel();
+    map.showMap();
+    AppEvent::fire(AppEvent(AppEvent::RegionUnlocked).attr("region", 2));
+    rt::script::runString("Map.node:ftue('show')");
+    takeCalls();
+
+    map.clearUp();
+    panel->exit();
+    test::runFor(0.1f);
+    EXPECT_EQ(takeCalls(), "destroy()destroy()");
+    EXPECT_EQ(map.getAreaFor("waypoint", 1), rt::Rect());
+    EXPECT_THAT(log.faults, IsEmpty());
+}
+
+TEST_F(MapTest, ReportsAMissingFunctionAndAnUnreadableMissionAndGoesOn) {
+    app.runLoading();
+    rt::script::runString("Map.getCurRegion = nil; MapBG.enterMission(9999)");
+    EXPECT_TRUE(map.isShown());
+    EXPECT_EQ(map.getBGLayer()->getCurRegion(), 0u);
+    EXPECT_TRUE(log.contains("callMapFunction() 'Map.getCurRegion' is not a function."));
+}
+
+TEST_F(MapTest, OffersTheNextMissionUnlessAGateIsShut) {
+    app.runLoading();
+    const std::pair<unsigned, unsigned> offers[] = {{9, 10}, {10, 11}, {20, 20}, {21, 22}, {220, 220}};
+    for (const auto& [passed, playable] : offers) {
+        winUpTo(passed);
+        EXPECT_EQ(map.getPlayableMissionID(), playable) << passed;
+    }
+
+    player.clearLevelData();
+    winUpTo(30);
+    player.setUnlocked(3);
+    EXPECT_EQ(map.getPlayableMissionID(), 31u);
+    EXPECT_THAT(log.faults, IsEmpty());
+}
+
+TEST_F(MapTest, KeepsOnlyTheSceneryNearTheView) {
+    const auto loadedRegions = [] {
+        std::vector<int> loaded;
+        for (int region = 1; region <= 23; ++region)
+            if (rt::TextureCache::shared().find(rt::format("map/regions/%d.jpg", region))) loaded.push_back(region);
+        return loaded;
+    };
+    app.runLoading();
+    for (int region = 1; region <= 22; ++region) {
+        map.scrollMapToRegion(region);
+        test::runFor(1);
+        EXPECT_EQ(map.getBGLayer()->getCurRegion(), unsigned(region));
+        EXPECT_THAT(loadedRegions(), testing::AllOf(testing::Contains(region), testing::SizeIs(testing::Le(3u))));
+    }
+    map.hideMap();
+    test::runFor(1);
+    EXPECT_THAT(loadedRegions(), IsEmpty());
+    EXPECT_THAT(log.faults, IsEmpty());
+}
+
+TEST_F(MapTest, TheBarShowsLivesAndCountsDownToTheNext) {
+    app.runLoading();
+    rt::Node* bar = map.getUILayer()->getWidget();
+    auto* add = bar->find<rt::ui::Widget>("add");
+    auto* slot = bar->find<rt::ui::Image>("heart6");
+    EXPECT_FALSE(add->isEnabled());
+    EXPECT_FALSE(bar->find("time_bg")->isVisible());
+    EXPECT_TRUE(slot->isTouchable());
+    EXPECT_EQ(slot->imageName(), "graphResources/heartLocked.png");
+
+    player.subEnergy();
+    test::runFor(100.5f);
+    EXPECT_THAT(barText("time"), testing::AnyOf("28:20", "28:19", "28:21"));
+    EXPECT_TRUE(add->isEnabled());
+    EXPECT_EQ(add->position(), bar->find("heart5")->position());
+
+    player.upgradeMaxEnergy();
+    player.maxEnergy();
+    EXPECT_FALSE(slot->isTouchable());
+    EXPECT_EQ(slot->imageName(), "graphResources/heart.png");
+    EXPECT_FALSE(bar->find("time_bg")->isVisible());
+}
+
+rt::ui::Widget* placeholderFor(const std::string& armature) {
+    auto* layout = rt::make<rt::ui::Widget>();
+    layout->addChild(rt::make<rt::ui::Widget>());
+    layout->children()[0]->setName(armature);
+    return layout;
+}
+
+TEST_F(MapTest, AnAnimationNodeLoadsPausesAndUnloads) {
+    using Node = MapAnimationNode;
+    const rt::Ref<Node> node = rt::make<Node>();
+    int loads = 0;
+    node->loadWithWidget(placeholderFor("kelp"), [&](Node*) { ++loads; });
+    ASSERT_EQ(node->getStatus(), Node::Loading);
+    EXPECT_FALSE(node->pauseAll());
+
+    node->unload();
+    ASSERT_TRUE(test::runUntil([] { return rt::TextureCache::shared().find("map/map.png") != nullptr; }));
+    test::runFor(0.5f);
+    EXPECT_EQ(node->getStatus(), Node::Loading);
+    EXPECT_THAT(node->children(), IsEmpty());
+
+    node->loadWithWidget(placeholderFor("kelp"), [&](Node*) { ++loads; });
+    ASSERT_TRUE(test::runUntil([&] { return node->getStatus() == Node::Done; }));
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(node->children().size(), 1u);
+    EXPECT_FALSE(node->resumeAll());
+    EXPECT_TRUE(node->pauseAll());
+    EXPECT_TRUE(node->resumeAll());
+    EXPECT_EQ(node->getStatus(), Node::Done);
+}
+
+TEST_F(MapTest, AnAnimationNodeWithAMissingFileDoesNotHoldItself) {
+    const rt::Weak<MapAnimationNode> node = rt::make<MapAnimationNode>();
+    node->loadWithWidget(placeholderFor("nothing"), {});
+    EXPECT_EQ(node->getStatus(), MapAnimationNode::Loading);
+    test::runFrames(2);
+    EXPECT_FALSE(node);
+}
+
+} // namespace
