@@ -26,7 +26,7 @@ class MapTest : public testing::Test {
 protected:
     /// Notes the calls that the game makes in `calls`, and the last progress in `data`.
     void recordScriptCalls() {
-        rt::script::runString(R"(
+        rt::script::runString(R"lua(
             calls = ""
             Map = setmetatable({}, { __index = function(_, name)
                 return function(_, argument)
@@ -35,7 +35,7 @@ protected:
                     calls = calls .. name .. "(" .. (argument == nil and "" or tostring(argument)) .. ")"
                 end
             end })
-        )");
+        )lua");
     }
     static std::string eval(const std::string& expression) {
         rt::script::runString("function answer() return tostring(" + expression + ") end");
@@ -172,6 +172,7 @@ TEST_F(MapTest, OffersTheNextMissionUnlessAGateIsShut) {
 
     player.clearLevelData();
     winUpTo(30);
+    player.buyBlock(3, 3, LocalServer::BlockData::PaidWithCash);
     player.setUnlocked(3);
     EXPECT_EQ(map.getPlayableMissionID(), 31u);
     EXPECT_THAT(log.faults, IsEmpty());
