@@ -20,6 +20,7 @@ local barEntranceSeconds = 0.8
 function Map:init(data)
     local before = self.progress
     if not self.view then self:build() end
+    if before and before.passed ~= data.passed then self:withdrawTutorial() end
     self:setProgress(Progress.new(data))
     Bar.offerFirstGift(data.firstGift)
 
@@ -184,18 +185,14 @@ end
 -- Whenever the map has the screen to itself, takes the next of: a new booster, the tutorial, the result panel's choice.
 function Map:guide()
     if not self.view or not MapBG.isShown() then return end
-    local tutorial = self:dueTutorial()
-    if PanelManager.isPanelShowing() then
-        -- A panel that came up by itself could not be closed under the tutorial, which therefore waits for it.
-        if MapBG.currentFtue() == tutorial then MapBG.withdrawFtue() end
-        return
-    end
+    -- A panel that came up by itself could not be closed under the tutorial, which therefore waits for it.
+    if PanelManager.isPanelShowing() then return self:withdrawTutorial() end
     if not self.upToDate or self.view:isWalking() or MapBG.currentFtue() ~= 0 then return end
 
     if self.newBooster then
         MapBG.openPanel("booster", self.newBooster)
         self.newBooster = nil
-    elseif tutorial then
+    elseif self:dueTutorial() then
         self:startTutorial()
     else
         self:followChoice()
@@ -207,8 +204,13 @@ function Map:startTutorial()
     self.choice = nil
     self.view:jumpTo(Trail.wayPoint(self.info.playableMID).y)
     self.node:ftue("show")
+    self.shownTutorial = MapBG.currentFtue()
     -- A step that the language document lacks must not hold the map still.
-    if MapBG.currentFtue() == 0 then self.missingTutorial = self:dueTutorial() end
+    if self.shownTutorial == 0 then self.missingTutorial = self:dueTutorial() end
+end
+
+function Map:withdrawTutorial()
+    if MapBG.currentFtue() == self.shownTutorial then MapBG.withdrawFtue() end
 end
 
 return Map

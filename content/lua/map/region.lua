@@ -8,6 +8,7 @@ local Trail = require "map.trail"
 local Region = {}
 Region.__index = Region
 
+local layerNames = { "ground", "life", "trail", "faces", "clouds" }
 local swimmersPerKind = 2
 local swimReach = geography.width / 2 + 80
 
@@ -33,7 +34,7 @@ end
 -- `layers` are the view's: a region has a node in each, so that nothing of it is covered by its neighbour's ground.
 function Region.new(number, layers)
     local self = setmetatable({ number = number, nodes = {} }, Region)
-    for name, layer in pairs(layers) do self.nodes[name] = layer:addChild(Node.create()) end
+    for _, name in ipairs(layerNames) do self.nodes[name] = layers[name]:addChild(Node.create()) end
     self.nodes.ground:setName("region_" .. number)
 
     self:put("ground", Sprite.create(groundFile(number)), Vec2(0, Trail.bottomOf(number))):setAnchor(Vec2(0.5, 0))

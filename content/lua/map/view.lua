@@ -52,7 +52,7 @@ end
 -- A sleeping map is neither drawn nor kept in memory. It leaves a seascape, before which missions are played.
 function View:sleep()
     self.canvas:setTouchEnabled(false)
-    self.scroller:setOffset(self.scroller:offset())
+    self.scroller:setOffset(self.scroller:offset()) -- Ends a fling.
     -- It is still seen through the loading screen for a moment.
     self.canvas:after("sleep", 0.5, function()
         self.canvas:setVisible(false)
@@ -113,7 +113,9 @@ end
 
 function View:onScroll()
     if not self.progress then return end
+    -- The tutorial points at a place on the screen, so nothing may move under it.
     if self.restingOffset and not MapBG.canDropMap() then return self.scroller:setOffset(self.restingOffset) end
+    self.restingOffset = self.scroller:offset()
     self:updateRegions()
 end
 
@@ -141,12 +143,10 @@ function View:updateRegions()
         end
     end
 
-    local layers = self.layers
-    local shared = { ground = layers.ground, life = layers.life, trail = layers.trail, faces = layers.faces, clouds = layers.clouds }
     low, high = self:regionsWithin(buildMargin)
     for number = low, high do
         if not self.regions[number] then
-            self.regions[number] = Region.new(number, shared)
+            self.regions[number] = Region.new(number, self.layers)
             self.regions[number]:show(self.progress, self.listener)
         end
     end

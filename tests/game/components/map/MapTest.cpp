@@ -9,6 +9,7 @@
 #include "game/components/panel/PanelManager.h"
 #include "game/gameui/panel/CommonPanel.h"
 #include "game/main/MainApplication.h"
+#include "game/main/UIManager.h"
 #include "runtime/render/TextureCache.h"
 #include "runtime/script/Function.h"
 #include "runtime/ui/Image.h"
@@ -195,6 +196,26 @@ TEST_F(MapTest, KeepsOnlyTheSceneryNearTheView) {
     map.hideMap();
     test::runFor(1);
     EXPECT_THAT(loadedRegions(), IsEmpty());
+    EXPECT_THAT(log.faults, IsEmpty());
+}
+
+TEST_F(MapTest, ComesBackFromTheTitleAndAfterARestart) {
+    winUpTo(20);
+    app.runLoading();
+    const auto playAgain = [&] {
+        test::runFor(3);
+        ASSERT_NE(UIManager::shared()->getTitleLayer(), nullptr);
+        app.runLoading();
+        test::runFor(1);
+        EXPECT_EQ(UIManager::shared()->getTitleLayer(), nullptr);
+        EXPECT_FALSE(PanelManager::sharePanelManager()->isPanelShowing());
+        const rt::Node* gate = map.getBGLayer()->find("gate_2");
+        EXPECT_TRUE(gate && gate->isShown());
+    };
+    map.getUILayer()->mapToTitle();
+    playAgain();
+    app.restart();
+    playAgain();
     EXPECT_THAT(log.faults, IsEmpty());
 }
 
