@@ -101,7 +101,7 @@ class Atlas:
 
     def reference(self, name, user):
         """How a layout names a sprite or a picture."""
-        if name not in self.drawn:
+        if name not in self.drawn and not any(name == frame for _, frame in registry.localized_sprites):
             raise ContentError(f'{user} uses "{name}", which is neither a sprite nor a picture')
         return {"path": name} | ({"plistFile": f"{self.sheet_of[name]}.plist"} if name in self.sheet_of else {})
 

@@ -100,6 +100,8 @@ STARTER_GOODS = stack(rays(250), heart_icon(84).rotated(-16).at(-70, 44), gem_ic
 layout("addCash.json", dialog(
     Image("firstGift_img", GOLD_ROW,
           Image("", STARTER_GOODS, at=(-140, 0)),
+          Image("", lettered("shop/starter.png", ("Starter Pack", "Pack inicial", "باقة البداية"),
+                             lambda word: headline(word, 34, ORANGE)), at=(122, 66)),
           struck_price("oldPrice_lbf", 112, at=(122, -4)),
           price_tag("price_lbf", at=(122, -70)),
           Image("", "graphResources/discount_88.png", at=(-48, -72), scale=0.8),
