@@ -57,7 +57,8 @@ def _stretchy(name, art, insets):
     return sprite(f"graphResources/kit/{name}.png", art, insets=insets)
 
 
-BLACK_SQUARE = sprite("graphResources/black.png", box(12, 12).fill(BLACK).canvas(8))
+# The panels' backdrop. Some show it at full opacity, and the screen should still shimmer through.
+BLACK_SQUARE = sprite("graphResources/black.png", box(12, 12).fill(alpha(mix(BLACK, DEEP.rim, 0.6), 0.85)).canvas(8))
 EMPTY = sprite("graphResources/empty.png", box(4, 4).fill(CLEAR))
 COIN = sprite("graphResources/cashcoin/coin.png", coin_icon(128))
 CASH = sprite("graphResources/cashcoin/cash.png", gem_icon(128))

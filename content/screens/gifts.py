@@ -41,7 +41,7 @@ layout("firstGifts.json", dialog(
     Label("tips_lbf", at=(0, -160)),
     struck_price("price_lbf", 124, scale=0.72, at=(-70, -222)),
     Label("nowPrice_lbf", at=(122, -222), scale=1.7),
-    Image("discount_img", at=(-222, -226)),
+    Image("discount_img", at=(-208, -222), scale=0.92),
     button("getNow_btn", "getNow_lbf", at=(0, -318)),
     size=(620, 820), dim=120))
 

@@ -34,14 +34,15 @@ layout("addaslot.ExportJson", dialog(
     size=(600, 590), dim=120))
 
 SEA_BED = stack(
-    dunes(900, 150, 22, 4).fill(vertical(BLUE.base, DEEP.base)).at(-450, -110),
+    dunes(900, 150, 22, 4).fill(vertical(BLUE.base, DEEP.base)).at(0, -110),
     seaweed(190, GREEN, 2).at(-290, -60), seaweed(160, TEAL, 7).at(280, -60),
     coral(110, PINK, 3).at(-200, -60), coral(96, CORAL, 6).at(196, -60),
-    dunes(900, 80, 14, 9).fill(vertical(SAND.light, SAND.dark)).at(-450, -110),
+    dunes(900, 80, 14, 9).fill(vertical(SAND.light, SAND.dark)).at(0, -110),
     emoji("🐠", 84).flipped().at(-84, 66), emoji("🐡", 68).at(92, 90), starfish(56).rotated(18).at(30, -62)).canvas(860, 320)
 PLAY_SIGN = polygon([(-15, 24), (26, 0), (-15, -24)]).grown(4)
 
 layout("showAd.ExportJson",
+       shield(130),
        Image("water_fish_img", SEA_BED, at=(342, 104)),
        paragraph("explantation_lbf", width=560, at=(342, 810)),
        Image("", box(520, 340, 54).candy(PURPLE, 4, 0.2).shadowed()
@@ -55,6 +56,7 @@ texts(
     GetLife_title=("More Lives", "Más vidas", "مزيد من الحياة"),
     GetLife_button1=("Ask friends", "Pedir a amigos", "اطلب من الأصدقاء"),
     refillbtn_title=("Refill", "Llenar", "تعبئة"),
+    Map_lifeFullText=("Full", "Lleno", "ممتلئ"),
     AddASlot_title=("A Sixth Life", "Una sexta vida", "حياة سادسة"),
     ShowAd_explantation=("Watch a short video and earn free coins!", "¡Mira un vídeo corto y gana monedas gratis!",
                          "شاهد فيديو قصيرًا واربح عملات مجانية!"),

@@ -85,12 +85,12 @@ def struck_price(label, width, **options):
 layout("addCashCell.json", Image(
     "bg_img", BLUE_ROW,
     Image("light_img", glow(128, alpha(BLUE.light, 0.9)), at=(0, 46), scale=1.5).on("loop", pulse(180, 0.12, 1.5)),
-    Image("gem_img", at=(0, 44), scale=0.92).on("loop", bob(180, 5)),
+    Image("gem_img", at=(0, 48), scale=0.86).on("loop", bob(180, 5)),
     [Image(f"glint{i}_img", sparkle(48), at=at, scale=0).on("loop", twinkle().delayed(30 + i * 80))
      for i, at in enumerate([(-34, 66), (40, 34)])],
-    Label("cash_lbf", at=(0, -34)),
+    Label("cash_lbf", at=(0, -34), scale=0.9),
     price_tag("money_lbf", at=(0, -88)),
-    Image("onsell_img", at=(96, 84)),
+    Image("onsell_img", at=(96, 90)),
     Image("recommend_img", at=(-34, 120)),
     size=(276, 262), at=(-2, 18)), size=(0, 0), loops="loop")
 

@@ -4,6 +4,7 @@
 #include "desktop/host/Failure.h"
 #include "engine/util/Base64.h"
 #include "engine/util/Scramble.h"
+#include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
 
 #include <cstdlib>
@@ -39,6 +40,8 @@ void writeStartingSave(const std::string& dataDir, std::span<const std::string> 
 
     // Without this, the first login's reward would be added to the balances that the script has set.
     if (members.find("isFirstLoginFB") == members.npos) append(members, R"("isFirstLoginFB":false)");
+    if (members.find("autoAddEnergyTime") == members.npos)
+        append(members, R"("autoAddEnergyTime":)" + std::to_string(rt::clock::seconds()));
 
     std::string results;
     std::string gates;

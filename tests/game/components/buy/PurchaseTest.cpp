@@ -1,0 +1,234 @@
+#include "Config.h"
+#include "engine/app/Application.h"
+#include "engine/app/UserData.h"
+#include "game/components/booster/BoosterHelper.h"
+#include "game/components/buy/BuyHelper.h"
+#include "game/components/buy/IAPData.h"
+#include "game/components/consumeeffect/PickItem.h"
+#include "game/components/firstgifts/FirstGifts.h"
+#include "game/components/firstgifts/FirstLoginFbHelper.h"
+#include "game/components/lives/EnergyHelper.h"
+#include "game/components/mapUI/MapController.h"
+#include "game/components/panel/PanelBase.h"
+#include "game/components/panel/PanelManager.h"
+#include "game/main/MainApplication.h"
+#include "game/main/UIManager.h"
+#include "runtime/core/Clock.h"
+#include "runtime/script/Script.h"
+#include "tests/support/Game.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Status = IAP::Status;
+constexpr GridType trident = -1010; // 600 coins.
+constexpr GridType net = -1012;     // 12 cash.
+
+/// Knows every product, and answers a buy when it is told to or, with `instantAnswer`, before it returns.
+struct Store final : IAP::Delegate {
+    bool isEnabled() override { return true; }
+    void listProducts(const std::vector<std::string>& ids, IAP::Action* list) override {
+        list->addProduct(std::make_shared<IAP::Product>());
+        list->products.back()->set("id", ids.front());
+        list->setStatus(Status::Done);
+        list->call();
+    }
+    bool buy(IAP::Action* action) override {
+        running = action;
+        if (instantAnswer) answer(*instantAnswer);
+        return true;
+    }
+    void answer(Status status) {
+        running->setStatus(status);
+        running->call();
+    }
+
+    rt::Ref<IAP::Action> running;
+    std::optional<Status> instantAnswer;
+};
+
+struct Purchases : testing::Test {
+    Purchases() {
+        test::bootGame();
+        panels.removeAllPanel();
+        IAP::instance()->delegate = &store;
+    }
+
+    static UserData& player() { return *Application::shared()->getUserData(); }
+    static void wait(float seconds = 1) {
+        test::runUntil([] { return false; }, seconds);
+    }
+    static const std::vector<rt::Ref<rt::Node>>& onScreen() { return UIManager::shared()->getPanelLayer()->children(); }
+    /// On the topmost panel.
+    static void tap(const char* name, const char* within = nullptr) {
+        ASSERT_FALSE(onScreen().empty());
+        rt::Node* root = within ? onScreen().back()->find(within) : onScreen().back().get();
+        auto* button = root ? root->find<rt::ui::Widget>(name) : nullptr;
+        ASSERT_TRUE(button) << name;
+        button->injectTouch(rt::TouchPhase::Began);
+        button->injectTouch(rt::TouchPhase::Ended);
+    }
+    /// Notes each result as "+" or "-".
+    void buyPack() {
+        BuyHelper::getInstance()->buy(IAPData::create("cash1", 10, 0.99f, "", "", "", ""),
+                                      [this](IAPData* paid) { results += paid ? "+" : "-"; });
+    }
+
+    PanelManager& panels = *PanelManager::sharePanelManager();
+    Store store;
+    std::string results;
+};
+
+TEST_F(Purchases, AnInstantAnswerIsReportedOnce) {
+    for (Status answer : {Status::Done, Status::Failed}) {
+        store.instantAnswer = answer;
+        buyPack();
+    }
+    EXPECT_EQ(results, "+-");
+    EXPECT_FLOAT_EQ(player().getPurchaseCost(), 0.99f);
+    EXPECT_FALSE(panels.isPanelShowing());
+}
+
+TEST_F(Purchases, ARefusedSecondBuyLeavesTheFirstWaiting) {
+    buyPack();
+    store.answer(Status::Loading);
+    buyPack();
+    wait();
+    EXPECT_EQ(results, "-");
+    EXPECT_EQ(onScreen().size(), 1u);
+
+    store.answer(Status::Done);
+    wait();
+    EXPECT_EQ(results, "-+");
+    EXPECT_FALSE(panels.isPanelShowing());
+}
+
+TEST_F(Purchases, AForbiddenBuyEndsWithItsMessageThoughTheStoreKeepsIt) {
+    buyPack();
+    store.answer(Status::Forbidden);
+    store.answer(Status::Forbidden);
+    wait();
+    EXPECT_EQ(results, "");
+    tap("closeBg_btn");
+    wait();
+    EXPECT_EQ(results, "-");
+    EXPECT_FALSE(panels.isPanelShowing());
+}
+
+TEST_F(Purchases, GoodsArriveAfterTheirPanelHasGone) {
+    const auto payLate = [this] {
+        panels.removeAllPanel();
+        wait();
+        store.answer(Status::Done);
+    };
+    BuyHelper::getInstance()->showBuyCashPanelAutoExit();
+    tap("bg_img", "cash2");
+    payLate();
+    EXPECT_EQ(player().getCash(), 55);
+
+    FirstGifts::showFirstGifts();
+    tap("getNow_btn");
+    payLate();
+    EXPECT_EQ(player().getCash(), 155);
+    EXPECT_FALSE(player().getIsFirstGiftAvailable());
+
+    FirstGifts::showFirstGifts();
+    tap("getNow_btn");
+    EXPECT_FALSE(IAP::instance()->getAction(IAP::Action::Type::Buy));
+}
+
+TEST_F(Purchases, ABoosterIsPaidForAtOnceOrOnLeavingTheShop) {
+    int bought = 0;
+    const auto buy = [&](GridType booster, int count) {
+        BoosterHelper::getInstance()->buyBooster(booster, count, [&] { ++bought; });
+        wait();
+    };
+    player().addCash(40);
+    buy(net, 3);
+    EXPECT_EQ(player().getCash(), 4);
+    EXPECT_EQ(player().getBoosterNumber(net), 3);
+
+    buy(trident, 1);
+    tap("closeBg_btn");
+    wait();
+    EXPECT_EQ(bought, 1);
+
+    buy(trident, 1);
+    store.instantAnswer = Status::Done;
+    tap("bg_img", "coin1");
+    wait();
+    tap("ok_btn");
+    wait(2);
+    EXPECT_EQ(bought, 2);
+    EXPECT_EQ(player().getCoin(), 400);
+    EXPECT_EQ(player().getBoosterNumber(trident), 1);
+    EXPECT_FALSE(panels.isPanelShowing());
+}
+
+TEST_F(Purchases, TheFreePackageAndTheFirstLoginPayOnce) {
+    FirstGifts::showGiftPackageByMission(1);
+    wait();
+    tap("getNow_btn");
+    tap("getNow_btn");
+    wait();
+    FirstGifts::showGiftPackageByMission(1);
+    EXPECT_FALSE(panels.isPanelShowing());
+    EXPECT_EQ(player().getCoin(), 300);
+
+    FirstLoginFbHelper::getInstance()->onLoginFb();
+    FirstLoginFbHelper::getInstance()->onLoginFb();
+    EXPECT_EQ(player().getCoin(), 800);
+    EXPECT_EQ(player().getCash(), 15);
+}
+
+TEST_F(Purchases, TheScriptsPackageFollowsTheStarterPackAndSettlesTheOpenOffer) {
+    ASSERT_TRUE(rt::script::runString("function GiftPackage.getGiftByMission() return 2, 'luckyPackage' end"));
+    Config::edit("giftPackage.luckyPackage.price").set(0.99);
+    player().setCurrentPackage(1);
+    store.instantAnswer = Status::Done;
+    for (float cash : {100.f, 140.f}) {
+        FirstGifts::showGiftPackageByMission(5);
+        wait();
+        tap("getNow_btn");
+        wait();
+        EXPECT_EQ(player().getCash(), cash);
+    }
+    EXPECT_FLOAT_EQ(player().getPurchaseCost(), 1.99f + 0.99f);
+    EXPECT_TRUE(player().isGiftPackagePurchased(1));
+    EXPECT_FALSE(player().isGiftPackagePurchased(2));
+    EXPECT_FALSE(player().isTherePackageExist());
+}
+
+TEST_F(Purchases, ARefillClosesThePanelThatStoodBeforeAMission) {
+    player().addCash(10);
+    player().subEnergy();
+    EnergyHelper::getInstance()->showAddEnergyPanel(true);
+    wait();
+    tap("refill_panel");
+    wait();
+    EXPECT_EQ(player().getCash(), 8);
+    EXPECT_FALSE(panels.isPanelShowing());
+}
+
+TEST_F(Purchases, AFriendCanBeAskedAgainAfterADay) {
+    player().saveAskHeartTime("7101");
+    EXPECT_EQ(player().getAskHeartFriends().size(), 1u);
+    rt::clock::advance(FBUserData::HeartWindow + 1);
+    EXPECT_TRUE(player().getAskHeartFriends().empty());
+}
+
+TEST_F(Purchases, RewardsWaitForTheMapAndArriveOnceInOrder) {
+    PickItem::getInstance()->pickCash(1, [this] { results += "a"; });
+    PickItem::getInstance()->pickCoin(1, [this] { results += "b"; });
+    wait(4);
+    EXPECT_EQ(results, "");
+
+    MainApplication::sharedApp()->runLoading();
+    ASSERT_TRUE(test::runUntil([this] { return !results.empty(); }, 20));
+    MapController::getInstance()->performMapEventEvent(MapController::Event::Shown);
+    wait(4);
+    EXPECT_EQ(results, "ab");
+}
+
+} // namespace
