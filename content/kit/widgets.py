@@ -5,7 +5,7 @@ from .icons import bubble, coin_icon, embossed, gem_icon
 from .layouts import CENTRE, HEIGHT, WIDTH, Button, CheckBox, Image, Label, Panel, group
 from .palette import (BLACK, BLUE, CLEAR, CORAL, CREAM, DEEP, FOAM, GOLD, GREEN, ICE, NAVY, ORANGE, PINK, PURPLE, RED, SAND,
                       STONE, TEAL, WHITE, Tone, alpha, mix)
-from .registry import sprite
+from .registry import picture, sprite
 from .scenery import coral, scallop, seaweed, starfish
 from .shapes import box, circle, cross, ellipse, pill, polygon, tick
 
@@ -57,8 +57,9 @@ def _stretchy(name, art, insets):
     return sprite(f"graphResources/kit/{name}.png", art, insets=insets)
 
 
-# The panels' backdrop. Some show it at full opacity, and the screen should still shimmer through.
-BLACK_SQUARE = sprite("graphResources/black.png", box(12, 12).fill(alpha(mix(BLACK, DEEP.rim, 0.6), 0.85)).canvas(8))
+# The panels' backdrop. Some show it at full opacity, and the screen should still shimmer through. It is a file of
+# its own, because a panel can come up at boot before the sheets are loaded.
+BLACK_SQUARE = picture("graphResources/black.png", box(12, 12).fill(alpha(mix(BLACK, DEEP.rim, 0.6), 0.85)).canvas(8))
 EMPTY = sprite("graphResources/empty.png", box(4, 4).fill(CLEAR))
 COIN = sprite("graphResources/cashcoin/coin.png", coin_icon(128))
 CASH = sprite("graphResources/cashcoin/cash.png", gem_icon(128))
@@ -128,11 +129,11 @@ def close_button(name="closeBg_btn", **options):
 def button(name, label=None, *children, tone=GREEN, width=260, height=BUTTON_HEIGHT, **options):
     """A button with a centred label of that name. One of another height gets a picture of its own."""
     if height == BUTTON_HEIGHT and tone in BUTTONS:
-        picture = BUTTONS[tone]
+        face = BUTTONS[tone]
     else:
-        picture = button_art(tone, height=height)
+        face = button_art(tone, height=height)
         options.setdefault("insets", (42, 0, 42, 0))
-    return Button(name, picture, label and Label(label, at=(0, 1)), children, size=(width, height), **options)
+    return Button(name, face, label and Label(label, at=(0, 1)), children, size=(width, height), **options)
 
 
 def price_button(name, price, icon=CASH, label=None, icon_name="priceIcon_img", width=260, **options):

@@ -81,7 +81,7 @@ LoopbackServers::Endpoint endpointNamed(const std::string& name) {
 const std::map<std::string, Driver::Command> Driver::commands{
     {"options", {1, [](Driver& d, const Words& w) { d.options_.parse(w); }, true}},
     {"locale", {1, [](Driver& d, const Words& w) { d.options_.locale = w[0]; }, true}},
-    {"player", {1, [](Driver& d, const Words& w) { if (!d.resumeAfter_) writeStartingSave(d.dataDir(), w); }, true}},
+    {"player", {1, [](Driver& d, const Words& w) { if (!d.resumeAfter_) writeStartingSave(d.dataDir(), w, d.options_.startTime); }, true}},
 
     {"wait", {1, [](Driver& d, const Words& w) { d.player().wait(number(w[0])); }}},
     {"until", {1, [](Driver& d, const Words& w) { d.until(w, true); }}},

@@ -4,7 +4,6 @@
 #include "desktop/host/Failure.h"
 #include "engine/util/Base64.h"
 #include "engine/util/Scramble.h"
-#include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
 
 #include <cstdlib>
@@ -22,7 +21,7 @@ void append(std::string& list, const std::string& item) {
 
 } // namespace
 
-void writeStartingSave(const std::string& dataDir, std::span<const std::string> settings) {
+void writeStartingSave(const std::string& dataDir, std::span<const std::string> settings, std::int64_t now) {
     int levels = 0;
     int stars = 2;
     std::string members;
@@ -41,13 +40,14 @@ void writeStartingSave(const std::string& dataDir, std::span<const std::string> 
     // Without this, the first login's reward would be added to the balances that the script has set.
     if (members.find("isFirstLoginFB") == members.npos) append(members, R"("isFirstLoginFB":false)");
     if (members.find("autoAddEnergyTime") == members.npos)
-        append(members, R"("autoAddEnergyTime":)" + std::to_string(rt::clock::seconds()));
+        append(members, R"("autoAddEnergyTime":)" + std::to_string(now));
 
     std::string results;
     std::string gates;
     for (int level = 1; level <= levels; ++level) {
         append(results, rt::format(R"({"score":%d,"stars":%d})", stars * pointsForAStar, stars));
-        if (level % missionsInRegion == 0 && level < levels) append(gates, rt::format(R"("%d":{"bk":0,"id":[]})", level));
+        if (level % missionsInRegion == 0 && level < levels)
+            append(gates, rt::format(R"("%d":{"bk":0,"id":[]})", level));
     }
     append(members, R"("lvData":[)" + results + "]");
 
