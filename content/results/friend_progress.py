@@ -22,7 +22,7 @@ def screen(path, name):
         group("topRight_panel", comes_from(group("closer", close_button()), 400), at=(WIDTH / 2 - 50, HEIGHT - 50), z=2),
         Image("caption", PLATE, paragraph("content_lbf", width=540, at=(0, 2)), at=(0, 298), size=(600, 112), z=1)
         .on("enter", pop_in(40).delayed(40)).on("exit", pop_out()),
-        group("bottom_panel", comes_from(group("sharer", button("share_btn", "share_lbf", tone=BLUE)), -400), at=(0, 184), z=1),
+        group("bottom_panel", comes_from(group("sharer", button("share_btn", "share_lbf")), -400), at=(0, 184), z=1),
         anchor=(0.5, 0), at=(CENTRE[0], 0), size=(WIDTH, HEIGHT)))
 
 
