@@ -44,7 +44,7 @@ def both(shape):
 def eye(x, y, mood, size):
     if mood == "hurt":
         return [flat(cross(size * 2.1, size * 0.42).at(x, y), PUPIL)]
-    if mood in ("blink", "glad"):
+    if mood in ("blink", "glad", "sad"):
         bow = arc(size * 0.72, -65, 65, size * 0.34).at(0, -size * 0.4)
         return [flat(bow.scaled(1, 1 if mood == "glad" else -1).at(x, y), PUPIL)]
     white = ellipse(size * 1.9, size * 2.2).at(x, y)
@@ -64,11 +64,13 @@ def mouth(x, y, mood):
     if mood == "glad":
         jaw = (ellipse(15, 20) & box(20, 12).at(0, -6)).at(x, y + 2)
         return [flat(jaw, PUPIL), flat(circle(5).at(x, y - 8) & jaw.grown(-1), PINK.base)]
+    if mood == "sad":
+        return [flat(arc(7, -50, 50, 2.4).at(x, y - 8), PUPIL)]
     return [flat(arc(7, 130, 230, 2.4).at(x, y + 5), PUPIL)]
 
 
 def face(x, y, mood, apart=12, size=8):
-    """`mood` is calm, blink, glad, cross or hurt."""
+    """`mood` is calm, blink, glad, sad, cross or hurt."""
     layers = [flat(both(ellipse(10, 6).at(apart + 8, 0)).at(x, y - size - 3), alpha("#ff5f9a", 0.45)),
               *eye(x - apart, y, mood, size), *eye(x + apart, y, mood, size), *mouth(x, y - size - 5, mood)]
     if mood == "cross":

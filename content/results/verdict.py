@@ -74,7 +74,7 @@ CLOUD = union(circle(62).at(-4, 22), circle(46).at(-74, -2), circle(48).at(72, 0
 
 armature("uianimation/lose/youlose.ExportJson",
          Bone("gloom", glow(128, alpha(BLUE.base, 0.6)), at=(0, 60), scale=6, z=-1).on("show", fade_in(30)),
-         Bone("octopus", animal(10, 210, mood="blink"), at=(0, 50)).on("show", squash(30, 0.18).delayed(LANDED), sway(108, 4).repeated(2)),
+         Bone("octopus", animal(10, 210, mood="sad"), at=(0, 50)).on("show", squash(30, 0.18).delayed(LANDED), sway(108, 4).repeated(2)),
          Bone("cloud", CLOUD.candy(STONE, 4, 0.3), at=(0, 270), z=12).on("show", bob(108, 10).repeated(2)),
          Bone("ribbon", ribbon_art(PURPLE), at=(0, -110), scale=1.16, z=16),
          Bone("words", words("lose", ICE, "Level failed", "Nivel fallido", "حظًا أوفر"), at=(0, -102), scale=0, z=16)
