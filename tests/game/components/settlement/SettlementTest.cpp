@@ -52,8 +52,8 @@ struct Settlement : testing::Test {
     static void befriend(const std::vector<Friend>& friends) {
         std::string list;
         for (const Friend& each : friends)
-            list += rt::format(R"(%s{"id":"%s","max_lv":%d,"lvData":{"2":{"score":%d,"stars":1}}})", list.empty() ? "" : ",",
-                               each.id.c_str(), each.maxLevel, each.scoreOnLevelTwo);
+            list += rt::format(R"(%s{"id":"%s","max_lv":%d,"lvData":{"2":{"score":%d,"stars":1}}})",
+                               list.empty() ? "" : ",", each.id.c_str(), each.maxLevel, each.scoreOnLevelTwo);
         JsonHelper::Document reply;
         ASSERT_TRUE(reply.parse(R"({"fdData":[)" + list + "]}"));
         player().parseBkData(reply.view());
@@ -87,8 +87,11 @@ TEST_F(Settlement, StarsFollowTheRunningSumsAndOnlyTheBestWinIsKept) {
     const struct {
         bool win;
         int score, stars, savedScore, savedStars;
-    } plays[] = {{true, 999, 0, 999, 0},    {true, 2000, 2, 2000, 2}, {true, 1999, 1, 2000, 2},
-                 {false, 9000, 3, 2000, 2}, {true, 3000, 3, 3000, 3}};
+    } plays[] = {{true, 999, 0, 999, 0},
+                 {true, 2000, 2, 2000, 2},
+                 {true, 1999, 1, 2000, 2},
+                 {false, 9000, 3, 2000, 2},
+                 {true, 3000, 3, 3000, 3}};
 
     for (const auto& play : plays) {
         SCOPED_TRACE(play.score);
@@ -141,6 +144,31 @@ TEST_F(Settlement, OnlyFriendsWhoWereAheadBeforeAreBeatenOrPassed) {
     EXPECT_THAT(helper.getPassFriendInfo().friends, ElementsAre());
 }
 
+TEST_F(Settlement, OnlyARemarkableWinCanBeSharedAndAnyOtherRetried) {
+    for (const auto& [score, remarkable] :
+         {std::pair{1500, true}, {1500, false}, {1501, true}, {900, false}}) {
+        settle(2, true, score);
+        const SettlementPanel* panel = shown<SettlementPanel>();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->widget("share_btn")->isShown(), remarkable) << score;
+        EXPECT_EQ(panel->widget("retry_btn")->isShown(), !remarkable) << score;
+    }
+}
+
+TEST_F(Settlement, TheDebugShortcutWinsWithoutPlayingOrPaying) {
+    Config::edit("debug_autoPassMission").set(1);
+    const float coins = player().getCoin();
+    MissionReadyPanel::show(2);
+    test::runFor(1);
+    shown<MissionReadyPanel>()->onTouchPlay();
+    test::runFor(8);
+
+    EXPECT_TRUE(isShown("settlementSuccess"));
+    EXPECT_EQ(player().getScore(2).score.toValue(), 1002);
+    EXPECT_EQ(player().getEnergy(), 5);
+    EXPECT_EQ(player().getCoin(), coins);
+}
+
 TEST_F(Settlement, TheResultSurvivesTheLossOfTheMap) {
     settle(2, false, 0);
     ASSERT_TRUE(isShown("settlementFail"));
@@ -176,7 +204,8 @@ TEST_F(Settlement, TheRankingListsFiveFriendsButRanksAmongAll) {
     for (const auto& [score, rank, order] : cases) {
         player().setScore(2, {score, 1}, false);
         std::vector<LocalServer::FriendLevel> entries;
-        for (int i = 0; i < 7; ++i) entries.push_back({std::string(1, static_cast<char>('g' - i)), {100 * (i + 1), 1}});
+        for (int i = 0; i < 7; ++i)
+            entries.push_back({std::string(1, static_cast<char>('g' - i)), {100 * (i + 1), 1}});
 
         EXPECT_EQ(RankPanel::create(2)->insertMeAndSort(entries), rank);
         std::string ids;
