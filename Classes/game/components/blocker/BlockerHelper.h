@@ -21,15 +21,15 @@ public:
 private:
     BlockerHelper();
 
-    void initUnlockBlockerPanel(int region);
-    void updateUnlockBlockerPanel();
-    void unlockByCash(UnlockBlockerPanel& panel);
+    UnlockBlockerPanel* initUnlockBlockerPanel(int region);
+    void updateUnlockBlockerPanel(UnlockBlockerPanel& panel) const;
     void unlockByStars(int region);
-    void share(UnlockBlockerPanel& panel);
+    void onGatePanelExit(const UnlockBlockerPanel& panel);
 
-    void initGetNewLevelPanel();
-    void startDownloading();
+    GetNewLevel* initGetNewLevelPanel();
+    static void startDownloading(GetNewLevel& panel);
 
     rt::Weak<UnlockBlockerPanel> gatePanel;
     rt::Weak<GetNewLevel> newLevelPanel;
+    int starUnlockedRegion = 0; ///< The gate on show, when the player has opened it with stars.
 };

@@ -18,7 +18,7 @@ public:
     /// An empty deck deals a card that is worth nothing.
     BonusData randGetBonusData() const;
     BonusData decodeBonusData(const LuaVal& entry) const;
-    /// In seconds; 0 or less while a card is free.
+    /// In seconds; 0 while a card is free.
     int getTimeToFree() const;
     bool isFree() const { return getTimeToFree() <= 0; }
 

@@ -19,6 +19,7 @@ public:
     void onUserDataChange(UserDataType type) override;
 
 private:
+    void readSectors();
     void roll(Turnner& turnner);
     const TurnnerBonusData& drawSector() const;
     void showResult(const TurnnerBonusData& sector);

@@ -1,0 +1,136 @@
+#include "game/components/dailybonus/DailyBonusPanel.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/Language.h"
+#include "engine/app/UserData.h"
+#include "game/components/dailybonus/BonusSettlementPanel.h"
+#include "game/components/dailybonus/DailyBonusHelper.h"
+#include "game/components/panel/PanelManager.h"
+#include "runtime/actions/Actions.h"
+#include "runtime/core/Log.h"
+
+namespace {
+
+constexpr rt::Vec2 cardPositions[] = {{4, 232}, {-183, 92}, {190, 92}, {4, -51}};
+constexpr float titleWidth = 450;
+
+// Seconds after a card was paid for.
+constexpr float revealOthersAfter = 1.2f;
+constexpr float dealAgainAfter = 3;
+
+const DailyBonusHelper& rules() {
+    return *DailyBonusHelper::getInstance();
+}
+
+std::string checkName(int day) {
+    return rt::format("check%d_img", day);
+}
+
+void stamp(rt::Node& check) {
+    using namespace rt::act;
+    constexpr float seconds = 0.18f;
+    const rt::Vec2 scale = check.scale();
+    check.setScale(scale * 2.f);
+    check.setOpacity(0);
+    check.setVisible(true);
+    check.run(sequence({together({scaleTo(seconds, scale * 0.75f), fadeIn(seconds)}), scaleTo(seconds, scale)}));
+}
+
+} // namespace
+
+bool DailyBonusPanel::init() {
+    const LocalServer::DailyBonus& record = Application::shared()->getUserData()->getDailyBonus();
+    days = record.days;
+    receivedToday = record.has_get_today;
+
+    if (!initWithLayout("dailyBonus.json", "background_img") || !addBonusCards(*getActionTarget())) return false;
+    enterDelay = 2;
+    bindClose("closeBg_btn");
+    setKey("title_lbf", FontType::FONT_WHITE, "DailyBonus_title", titleWidth);
+    setKey("introduction_lbf", FontType::FONT_OUTLINE_BLUE, "DailyBonus_text");
+    initLoginDays();
+    dealCards();
+    return true;
+}
+
+void DailyBonusPanel::initLoginDays() {
+    const std::string dayWord = Application::shared()->getLanguage()->getValue("DailyBonus_day");
+    for (int day = 1; day <= DailyBonusHelper::LoginDays; ++day) {
+        setText(rt::format("day%d_lbf", day), FontType::FONT_BLUE, dayWord + std::to_string(day));
+        setText(rt::format("coinNum%d_lbf", day), FontType::FONT_OUTLINE_YELLOW,
+                rt::format("+%d", rules().getContinueLoginBonus(day - 1).amount));
+        setShown(checkName(day), day < days || (day == days && receivedToday));
+    }
+}
+
+bool DailyBonusPanel::addBonusCards(rt::Node& table) {
+    for (const rt::Vec2 position : cardPositions) {
+        auto* card = rt::create<BonusCard>(static_cast<IBonusCardEvent*>(this));
+        if (!card) return false;
+        card->setName(rt::format("card%zu", cards.size() + 1));
+        card->setPosition(position);
+        table.addChild(card);
+        cards.push_back(card);
+    }
+    return true;
+}
+
+void DailyBonusPanel::dealCards() {
+    const bool free = rules().isFree();
+    for (int index = 0; BonusCard* card : cards) {
+        BonusData data = rules().randGetBonusData();
+        if (free) data.price = 0;
+        card->initData(std::move(data), index++);
+    }
+}
+
+void DailyBonusPanel::onEnterBegin() {
+    BigWhiteActionPanel::onEnterBegin();
+    for (BonusCard* card : cards) card->playEnterAction();
+}
+
+void DailyBonusPanel::onDelayEnter(float) {
+    if (days <= 0 || std::exchange(receivedToday, true)) return;
+
+    const Prize reward = rules().getContinueLoginBonus(days - 1);
+    reward.grant(Tracker::EarnType::LoginBonus);
+    addToTotals(reward);
+    Application::shared()->getUserData()->receiveDailyBonus();
+    if (auto* check = optionalWidget(checkName(days))) stamp(*check);
+}
+
+void DailyBonusPanel::onOpen(int index, const Prize& won) {
+    addToTotals(won);
+    for (BonusCard* card : cards) {
+        const bool chosen = card == cards[index];
+        card->forbid();
+        card->setZOrder(chosen ? 1 : 0);
+        if (chosen)
+            card->selectOpen();
+        else
+            card->after("reveal", revealOthersAfter, [card] { card->normalOpen(); });
+    }
+    after("deal", dealAgainAfter, [this] { closeAllCard(); });
+}
+
+void DailyBonusPanel::closeAllCard() {
+    dealCards();
+    for (BonusCard* card : cards) card->close();
+}
+
+void DailyBonusPanel::addToTotals(const Prize& won) {
+    coinTotal += won.coins();
+    cashTotal += won.cash();
+}
+
+void DailyBonusPanel::onExitComplete() {
+    // Out of sight now: no more shuffling, and no reward that the sum would miss.
+    cancelTimers();
+    BonusSettlementPanel* sum = coinTotal > 0 || cashTotal > 0 ? BonusSettlementPanel::create() : nullptr;
+    if (!sum) return BigWhiteActionPanel::onExitComplete();
+
+    sum->setCoin(coinTotal);
+    sum->setCash(cashTotal);
+    sum->addExitEvent(rt::whileAlive(this, [this] { BigWhiteActionPanel::onExitComplete(); }));
+    PanelManager::sharePanelManager()->addPanel(sum, PanelManager::NonBlocking);
+}

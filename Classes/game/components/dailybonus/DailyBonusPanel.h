@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/components/dailybonus/BonusCard.h"
+#include "game/components/panel/FramedPanels.h"
+
+/// Four cards to turn and the strip of login days. When anything was won, it stays until the panel that sums it
+/// up has closed.
+class DailyBonusPanel final : public BigWhiteActionPanel, private IBonusCardEvent {
+public:
+    static DailyBonusPanel* create() { return rt::create<DailyBonusPanel>(); }
+    bool init();
+
+    void onEnterBegin() override;
+    /// Grants the reward of the login day.
+    void onDelayEnter(float dt) override;
+    void onExitComplete() override;
+
+private:
+    void initLoginDays();
+    bool addBonusCards(rt::Node& table);
+    void dealCards();
+    void onOpen(int index, const Prize& won) override;
+    void closeAllCard();
+    void addToTotals(const Prize& won);
+
+    std::vector<BonusCard*> cards;
+    int days = 0;
+    bool receivedToday = true;
+    int coinTotal = 0;
+    int cashTotal = 0;
+};
