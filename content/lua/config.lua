@@ -17,6 +17,7 @@ config = {
 
 require "config.audio"
 require "config.board"
+require "config.bonus"
 require "config.map"
 require "config.moves"
 require "config.mission"

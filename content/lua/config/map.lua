@@ -2,10 +2,20 @@
 
 config.missionNumForRegion = 10
 
+-- Gate r stands after mission 10 r. The first one opens by itself.
 config.unlockBlocker = {
     firstBlockerRegion = 2,
     defaultFriendNum = 3,
+    friendNumForRegion = { 0, 1, 2 },
+    cashOfEach = 3,
+    star = {},
+    rewardCash = { default = 3 },
 }
+
+-- Two stars a mission open a gate.
+for region = 1, 99 do
+    config.unlockBlocker.star[region] = 2 * config.missionNumForRegion * region
+end
 
 -- Missions to win before the map suggests a social login.
 config.missionPassedForPartnerConnect = 8

@@ -43,6 +43,11 @@ Font* LayoutView::setText(std::string_view label, FontType type, const std::stri
     return showOn(widget<rt::ui::Label>(label), type, [text] { return text; }, maxWidth);
 }
 
+rt::Vec2 LayoutView::worldPositionOf(std::string_view name) const {
+    const rt::Node* found = widget(name);
+    return found ? found->worldPosition() : rt::Vec2(0, 0);
+}
+
 void LayoutView::setImage(std::string_view image, const std::string& picture) const {
     if (auto* view = widget<rt::ui::Image>(image)) view->setImage(picture);
 }

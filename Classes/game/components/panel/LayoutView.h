@@ -43,6 +43,9 @@ public:
         return viewRoot ? viewRoot->find<T>(name) : nullptr;
     }
 
+    /// The origin for a missing widget.
+    rt::Vec2 worldPositionOf(std::string_view name) const;
+
     /// Shows a language text, now and after every change of language. A wider text shrinks to `maxWidth`.
     Font* setKey(std::string_view label, FontType type, const std::string& key, float maxWidth = 0) const;
     Font* setKey(std::string_view label, FontType type, const std::string& key, Replacements replacements,

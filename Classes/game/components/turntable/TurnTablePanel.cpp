@@ -73,14 +73,14 @@ void TurnTablePanel::setBonusData(std::vector<TurnnerBonusData> list) {
     sectors = std::move(list);
     for (const TurnnerBonusData& sector : sectors) {
         setImage(rewardName(sector.id), sector.viewPath);
-        setText(rt::format("amount%d_lbf", sector.id), FontType::FONT_SCROE, std::to_string(sector.prize.amount));
+        setText(rt::format("amount%d_lbf", sector.id), FontType::FONT_NUMBER_SCROE, std::to_string(sector.prize.amount));
     }
 }
 
 void TurnTablePanel::setPack(int pack, int count, int price, Handler onBuy) {
     const LayoutView view = packView(pack);
-    view.setText("amount_lbf", FontType::FONT_SCROE, rt::format("+%d", count));
-    view.setText("price_lbf", FontType::FONT_SCROE, std::to_string(price));
+    view.setText("amount_lbf", FontType::FONT_NUMBER_SCROE, rt::format("+%d", count));
+    view.setText("price_lbf", FontType::FONT_NUMBER_SCROE, std::to_string(price));
     view.bindButton("buyBg_btn", clickSound, std::move(onBuy));
 }
 
