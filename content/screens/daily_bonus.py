@@ -95,14 +95,6 @@ texts(
     DailyBonus_text=("Come back every day for more!", "¡Vuelve cada día a por más!", "عد كل يوم لتربح المزيد!"),
     DailyBonus_day=("Day ", "Día ", "اليوم "),
     DailyBonus_freeButton=("Free", "Gratis", "مجانًا"),
-    DailyBonus_error_notLogin_title=("Daily Bonus", "Premio diario", "المكافأة اليومية"),
-    DailyBonus_error_notLogin_content=(
-        "Log in to collect a gift every day!", "¡Conéctate y recoge un regalo cada día!", "سجل الدخول لتحصل على هدية كل يوم!"),
-    DailyBonus_error_initing_title=("One moment", "Un momento", "لحظة من فضلك"),
-    DailyBonus_error_initing_content=(
-        "Your bonus has not arrived yet. Check your connection and try again.",
-        "Tu premio aún no ha llegado. Revisa tu conexión e inténtalo de nuevo.",
-        "لم تصل مكافأتك بعد. تحقق من اتصالك وحاول مجددًا."),
     BonusSettlement_title=("Today's catch", "La pesca de hoy", "صيد اليوم"),
     BonusSettlement_button=("Share", "Compartir", "مشاركة"),
 )
