@@ -12,7 +12,7 @@ def chip_icon(size):
     r = size / 2
     notches = union(*(box(r * 0.34, r * 0.3, r * 0.05).at(0, r * 0.78).rotated(angle) for angle in range(0, 360, 60)))
     return stack(circle(r).candy(RED, 3, 0.2), (notches & circle(r - 3)).fill(WHITE),
-                 circle(r * 0.56).fill(RED.rim), circle(r * 0.5).fill(vertical(WHITE, SAND.base)), star_icon(r * 0.84))
+                 circle(r * 0.56).fill(RED.rim), circle(r * 0.5).fill(vertical(WHITE, SAND.base)), star_icon(round(r * 0.84)))
 
 
 CHIP = sprite("graphResources/turntable5.png", chip_icon(96).canvas(100))
