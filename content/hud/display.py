@@ -159,7 +159,7 @@ def booster_slot(number):
                  Image("selectedBooster_img", sparkle(26), at=(-24, DISC_Y + 26)),
                  price_tag(), Image("lock_img", LOCK, z=1),
                  Image("numBg_img", circle(17).candy(RED, 2).outlined(1.5), Label("num_lbf", at=(0, 1), scale=0.85), at=(28, DISC_Y + 33)),
-                 Image("light_img", EMPTY, size=(92, 116)), at=(94 * (number - 6), 0))
+                 Image("light_img", EMPTY, size=(92, 116), opacity=0), at=(94 * (number - 6), 0))
 
 
 PERMANENT = group(

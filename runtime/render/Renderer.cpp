@@ -63,7 +63,8 @@ bool isInvisible(const Vertex& vertex) {
 
 Renderer::Renderer(Size view, Target target) : view_({0, 0}, view), target_(target) {}
 
-void Renderer::drawFrame(const SpriteFrame& frame, const Rect& box, const Transform& toWorld, const Paint& paint) {
+void Renderer::drawFrame(const SpriteFrame& frame, const Rect& box, const Transform& toWorld,
+                         const Paint& paint) {
     const Rect whole{{0, 0}, frame.size()};
     if (!hasArea(whole)) return;
     drawPart(frame, frame.pixelBox(), stretched(frame.pixelBox(), whole, box), toWorld, paint);
@@ -114,7 +115,8 @@ void Renderer::drawPolygon(Texture& texture, std::span<const Vertex> corners, Bl
 
     const bool masking = stencil_.writtenBit != 0;
     if (!masking && !program && std::ranges::all_of(corners, isInvisible)) return;
-    if (masking && stencil_.value != 0) clips_.back().mask.push_back({&texture, {corners.begin(), corners.end()}});
+    if (masking && stencil_.value != 0)
+        clips_.back().mask.push_back({&texture, {corners.begin(), corners.end()}});
 
     // Premultiplied light without alpha covers nothing, which is adding it: so both modes share a batch. A
     // texture, unlike the screen, needs the alpha.
@@ -132,7 +134,8 @@ void Renderer::drawMesh(std::shared_ptr<const Mesh> mesh, Texture* texture, Prog
                         const Transform& toWorld) {
     if (!mesh) return;
     // Its shader may move the vertices anywhere.
-    DrawList::Batch& batch = startBatch(texture ? *texture : *Texture::white(), program, Blend::Normal, view_);
+    DrawList::Batch& batch =
+        startBatch(texture ? *texture : *Texture::white(), program, Blend::Normal, view_);
     batch.mesh = std::move(mesh);
     batch.meshToWorld = toWorld;
 }
@@ -147,16 +150,18 @@ void Renderer::drawMeshOverScreenCopy(std::shared_ptr<const Mesh> mesh, Texture&
 DrawList::Batch& Renderer::batchFor(Texture& texture, Program* program, Blend blend, const Rect& bounds) {
     const std::optional<Rect> limit = scissor();
     const Rect shown = bounds.intersection(visibleArea());
+    // The earliest batch leaves the most room for whatever is drawn on top of this picture.
+    DrawList::Batch* earliest = nullptr;
     int reach = furthestReach;
     for (auto batch = list_.batches.rbegin(); batch != list_.batches.rend() && reach-- > 0; ++batch) {
         if (!batch->mesh && batch->texture.get() == &texture && batch->program.get() == program &&
-            batch->blend == blend && batch->scissor == limit && batch->stencil == stencil_) {
-            batch->bounds = united(batch->bounds, shown);
-            return *batch;
-        }
+            batch->blend == blend && batch->scissor == limit && batch->stencil == stencil_)
+            earliest = &*batch;
         if (overlap(batch->bounds, shown)) break;
     }
-    return startBatch(texture, program, blend, shown);
+    if (!earliest) return startBatch(texture, program, blend, shown);
+    earliest->bounds = united(earliest->bounds, shown);
+    return *earliest;
 }
 
 DrawList::Batch& Renderer::startBatch(Texture& texture, Program* program, Blend blend, const Rect& bounds) {
@@ -199,7 +204,8 @@ void Renderer::endClipped() {
     const Clip clip = std::move(clips_.back());
     clips_.pop_back();
     stencil_ = {.writtenBit = clip.writing.writtenBit, .value = 0};
-    for (const MaskPiece& piece : clip.mask) drawPolygon(*piece.texture, piece.corners, Blend::Normal, nullptr);
+    for (const MaskPiece& piece : clip.mask)
+        drawPolygon(*piece.texture, piece.corners, Blend::Normal, nullptr);
     stencil_ = clip.outer;
 }
 
