@@ -53,7 +53,8 @@ Social* Social::shared() {
 void Social::login(bool showUI, LoginCallback callback) {
     if (Partner::instance()->isLogined()) return onLoginAnswer(nullptr, showUI, callback);
     fetchStatus[FetchItems::Login] = FetchStatus::Fetching;
-    Partner::instance()->login(showUI, [=, this](Action* action) { onLoginAnswer(action, showUI, callback); });
+    Partner::instance()->login(showUI,
+                               [=, this](Action* action) { onLoginAnswer(action, showUI, callback); });
 }
 
 void Social::onLoginAnswer(Action* action, bool showUI, const LoginCallback& callback) {
@@ -81,6 +82,7 @@ void Social::onLoginAnswer(Action* action, bool showUI, const LoginCallback& cal
 void Social::logout(bool) {
     if (!Partner::instance()->isLogined()) return;
     ++logouts;
+    rationedUnderWay.clear();
     NetProtocol::onLogout();
     Partner::instance()->logout({});
     fetchStatus.clear();
@@ -141,7 +143,8 @@ void Social::fetchFriends(FriendsCallback callback) {
         if (callback) callback(friends, friends.empty() ? FetchStatus::Fetching : FetchStatus::Fetched);
     } else {
         fetchStatus[FetchItems::Friends] = FetchStatus::Fetching;
-        Partner::instance()->getFriends(untilLogout([=, this](Action* action) { onFriendsAnswer(action, callback); }));
+        Partner::instance()->getFriends(
+            untilLogout([=, this](Action* action) { onFriendsAnswer(action, callback); }));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,8 @@ private:
     /// Wraps an answer so that it is dropped when the player has logged out since it was asked for.
     Callback untilLogout(Callback answer);
     void onRecipientsChosen(const RequestData& request, bool chosen, const Ids& ids);
+    /// A ration counts only once its request is answered, so until then this refuses a second like it.
+    bool beginRationed(const std::string& what, Callback& callback);
     void onMailAnswer(Partner::Action* action, const Callback& callback);
     bool isDeleted(const std::string& id) const;
     /// Returns whether there were any.
@@ -134,6 +137,7 @@ private:
     std::map<FetchItems, FetchStatus> fetchStatus;
     bool explicitLogin = false;
     unsigned logouts = 0;
+    std::set<std::string> rationedUnderWay;
     Ids deletedIds; ///< Hidden until no mail operation is in flight, lest an early answer bring them back.
     int pendingMailOps = 0;
     rt::Ref<Partner::Action> loginAction;

@@ -120,8 +120,10 @@ void Social::onRecipientsChosen(const RequestData& request, bool chosen, const I
     if (!toInvite.empty()) inviteFriends(toInvite, recipients.empty() ? request.callback : Callback{});
     if (recipients.empty()) return;
 
-    auto* action = Partner::ShareAction::create(
-        request.type, [this, callback = request.callback](Action* answer) { onActionCallback(answer, callback); });
+    auto* action =
+        Partner::ShareAction::create(request.type, [this, callback = request.callback](Action* answer) {
+            onActionCallback(answer, callback);
+        });
     action->setTitle(request.title);
     action->setDescription(request.message);
     action->set("data", request.data).set("linkText", language().getValue("Social_linkText"));
@@ -146,6 +148,7 @@ void Social::askHeartThanks(const std::string& friendId, Callback callback) {
 
 void Social::sendHeart(const std::string& friendId, Callback callback) {
     if (fireLoginEventWithAction(nullptr) || !player().isCanSendHeart(friendId)) return;
+    if (!beginRationed("heart " + friendId, callback)) return;
     sendTo(friendId, {"Social_sendHeart_title", "Social_sendHeart_content", requestJson(Gift)},
            recording([this, friendId] { sendHeartSuccess(friendId); }, callback));
 }
@@ -162,7 +165,8 @@ void Social::askBlockHelp(int region, const Ids& excluded, Callback callback) {
 
 void Social::askBlockResp(const std::string& friendId, int region, Callback callback) {
     const std::string json = requestJson(Help, HelpResponse, region);
-    sendTo(friendId, {"Social_askBlockerResponse_title", "Social_askBlockerResponse_content", json}, callback);
+    sendTo(friendId, {"Social_askBlockerResponse_title", "Social_askBlockerResponse_content", json},
+           callback);
 }
 
 void Social::askBlockThanks(const std::string& friendId, int region, Callback callback) {
@@ -172,8 +176,18 @@ void Social::askBlockThanks(const std::string& friendId, int region, Callback ca
 
 void Social::sendBrag(const std::string& friendId, Callback callback) {
     if (fireLoginEventWithAction(nullptr) || !player().isCanBrag(friendId)) return;
+    if (!beginRationed("brag " + friendId, callback)) return;
     sendTo(friendId, {"Social_brag_title", "Social_brag_content", requestJson(SendBrag)},
            recording([this, friendId] { bragSuccess(friendId); }, callback));
+}
+
+bool Social::beginRationed(const std::string& what, Callback& callback) {
+    if (!rationedUnderWay.insert(what).second) return false;
+    callback = [this, what, answer = std::move(callback)](Action* action) {
+        rationedUnderWay.erase(what);
+        if (answer) answer(action);
+    };
+    return true;
 }
 
 void Social::sendHeartSuccess(const std::string& friendId) {
@@ -187,9 +201,10 @@ void Social::bragSuccess(const std::string& friendId) {
 // Invitations.
 
 bool Social::inviteFriends(Callback callback) {
-    pickFriends("Social_inviteDialog_title", "notInstalled", {}, [this, callback](bool chosen, const Ids& ids) {
-        if (chosen && !ids.empty()) inviteFriends(ids, callback);
-    });
+    pickFriends("Social_inviteDialog_title", "notInstalled", {},
+                [this, callback](bool chosen, const Ids& ids) {
+                    if (chosen && !ids.empty()) inviteFriends(ids, callback);
+                });
     return true;
 }
 
@@ -211,7 +226,8 @@ bool Social::postFeed(int kind, const Parameters& parameters, bool showDialog, C
     if (fireLoginEventWithAction(nullptr)) return false;
     const int limit = getCurrentPartnerTimeLimit();
     if (limit > 0 && !player().isCanShare(limit)) {
-        TipsManager::shared()->showTips("", language().getValue("Share_timelimit_content"), tipPoint, pointingTip, layoutsTipWidth);
+        TipsManager::shared()->showTips("", language().getValue("Share_timelimit_content"), tipPoint,
+                                        pointingTip, layoutsTipWidth);
         return false;
     }
     const FeedInfo feed = language().getFeed(kind);
@@ -219,7 +235,8 @@ bool Social::postFeed(int kind, const Parameters& parameters, bool showDialog, C
 
     Parameters pictureParameters = parameters;
     pictureParameters["subdir"] = "{subdir}";
-    const std::string picture = textOrEmpty(Config::at("share.picUrl")) + formatMessage(feed.pic, pictureParameters);
+    const std::string picture =
+        textOrEmpty(Config::at("share.picUrl")) + formatMessage(feed.pic, pictureParameters);
 
     auto* action = Partner::ShareAction::create(Action::Type::Feed, [this, callback, limit](Action* answer) {
         onActionCallback(answer, callback);
@@ -230,7 +247,8 @@ bool Social::postFeed(int kind, const Parameters& parameters, bool showDialog, C
     action->setURLPicture(inSubdir(picture, "main"));
     action->set("thumbnail", inSubdir(picture, "thumb"));
     action->set("url", textOrEmpty(Config::at("share.appUrl")[Partner::instance()->getDelegateName()]));
-    action->set("name", language().getValue("Game_title")).set("linkText", language().getValue("Social_linkText"));
+    action->set("name", language().getValue("Game_title"))
+        .set("linkText", language().getValue("Social_linkText"));
     action->set("deepLink", rt::format("feed=%d", kind));
     if (!showDialog) action->set("noDialog", "1");
     invokeOnLogined(action);

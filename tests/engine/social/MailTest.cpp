@@ -59,15 +59,18 @@ TEST_F(Mail, AcceptingAFriendsMessageGrantsAndAnswers) {
         {R"({"type":"ask_help"})", Kind::AskHeart, 0, 0, R"("fb_source":1,"type_A":"ask_help_response"})"},
         {R"({"type":"ask_help","type_A":"ask_help_response"})", Kind::AskHeartResponse, 1, 0, R"("thanks"})"},
         {R"({"type":"ask_help","type_A":"thanks"})", Kind::AskHeartThanks, 0, 7},
-        {R"({"type":"gift"})", Kind::SendHeart, 1, 0, R"({"type":"gift","type_A":"gift_response","fb_source":1})"},
+        {R"({"type":"gift"})", Kind::SendHeart, 1, 0,
+         R"({"type":"gift","type_A":"gift_response","fb_source":1})"},
         {R"({"type":"gift","type_A":"gift_response"})", Kind::SendHeartResponse, 1, 0},
         {R"({"type":"gift","type_A":"xinhuanjin"})", Kind::HeartCoin, 0, 30},
-        {R"({"type":"help","blockId":40})", Kind::AskBlock, 0, 0, R"({"type":"help","blockId":40,"blockName")"},
+        {R"({"type":"help","blockId":40})", Kind::AskBlock, 0, 0,
+         R"({"type":"help","blockId":40,"blockName")"},
         {R"({"type":"help","type_A":"help_response","blockId":35})", Kind::AskBlockResponse, 0, 0, R"(:30,)"},
         {R"({"type":"help","type_A":"thanks"})", Kind::AskBlockThanks, 0, 7},
         {R"({"type":"help","type_A":"new"})", Kind::None, 0, 0}};
 
-    while (player().subEnergy()) {}
+    while (player().subEnergy()) {
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         AppMessage message;
@@ -81,7 +84,8 @@ TEST_F(Mail, AcceptingAFriendsMessageGrantsAndAnswers) {
         EXPECT_EQ(player().getEnergy() - lives, c.lives);
         EXPECT_EQ(player().getCoin() - coins, c.coins);
         if (c.answer)
-            EXPECT_THAT(sentMail(), ElementsAre(testing::AllOf(testing::StartsWith("7102 "), HasSubstr(c.answer))));
+            EXPECT_THAT(sentMail(),
+                        ElementsAre(testing::AllOf(testing::StartsWith("7102 "), HasSubstr(c.answer))));
         else
             EXPECT_THAT(sentMail(), testing::IsEmpty());
     }
@@ -89,13 +93,16 @@ TEST_F(Mail, AcceptingAFriendsMessageGrantsAndAnswers) {
 }
 
 TEST_F(Mail, OnlyTheSystemSendsPresents) {
-    const char* present = R"({"type":"free","coin":100,"cash":0,"life":"2","item-1002":3,"item-1001":true,"x":9})";
+    const char* present =
+        R"({"type":"free","coin":100,"cash":0,"life":"2","item-1002":3,"item-1001":true,"x":9})";
     AppMessage message;
     EXPECT_FALSE(message.Convert("tg7102_1", present));
     EXPECT_FALSE(message.accept);
-    for (const char* json : {"5", "{", R"({"type":"send_brag"})"}) EXPECT_FALSE(message.Convert("t", json)) << json;
+    for (const char* json : {"5", "{", R"({"type":"send_brag"})"})
+        EXPECT_FALSE(message.Convert("t", json)) << json;
 
-    while (player().subEnergy()) {}
+    while (player().subEnergy()) {
+    }
     const float coins = player().getCoin();
     const int boosters = player().getBoosterNumber(-1002);
     ASSERT_TRUE(message.Convert("10000_1", present));
@@ -157,6 +164,7 @@ TEST_F(Mail, ALifeIsRationedOnlyOnceItHasGoneOut) {
     servers->setBehaviour(Endpoint::AddMail, Behaviour::Normal);
     for (const std::size_t expected : {1u, 0u}) {
         social.sendHeart("7101");
+        social.sendHeart("7101"); // A double tap.
         EXPECT_EQ(sentMail().size(), expected);
     }
 
@@ -181,7 +189,8 @@ TEST_F(Mail, AFeedPostHasItsPicturesAndADailyLimit) {
     test::runFor(1);
     java("expect share Robin Shore");
     java("expect share level 17");
-    java(R"(expect share "display_target":"my_feed","attachment":{"main":{"url":"https://pics.example/main/)");
+    java(
+        R"(expect share "display_target":"my_feed","attachment":{"main":{"url":"https://pics.example/main/)");
     java(R"(expect share "mime":"image/png"},"thumbnail":{"url":"https://pics.example/thumb/)");
     EXPECT_FALSE(social.postFeed(1, {}, true, {}, {}));
 }
