@@ -29,7 +29,7 @@ level(2, """
     .  .  .  .  .  .
     .  .  y  b  g  .
     g  b  b  r  b  y
-""", colours=4, goals={"b": 20, "y": 12})
+""", colours=4, goals={"b": 30, "y": 25})
 
 # An L.
 level(3, """
@@ -39,7 +39,7 @@ level(3, """
     .  .  .  y  .  .  .
     .  .  b  y  .  .  .
     -  r  y  g  y  y  -
-""", colours=4, goals={"y": 25, "g": 20})
+""", colours=4, goals={"y": 35, "g": 35})
 
 # Five in a row.
 level(4, """
@@ -50,7 +50,7 @@ level(4, """
     .  .  .  .  .  .  .
     .  .  r  g  y  .  .
     y  g  g  b  g  g  r
-""", colours=4, goals={"g": 30, "r": 25, "b": 25})
+""", colours=4, goals={"g": 45, "r": 40, "b": 40})
 
 # Floors.
 level(5, """
@@ -83,9 +83,9 @@ level(7, """
     .  y  .  -  .  .  .
     .  .  .  -  b  r  g
     .  .  .  -  r  y  r
-""", colours=4, goals={"r": 30, "b": 20})
+""", colours=4, goals={"r": 45, "b": 30})
 
-# The trident, for a tile that no line can reach.
+# The claw, for a tile that no line can reach.
 level(8, """
     -  .  .  .  .  .  -
     .  .  .  .  .  .  .
@@ -212,7 +212,7 @@ level(19, """
     -  -  L_ L_ L_ -  -
 """)
 
-# The paint can.
+# The paintbrush.
 level(20, """
     .  -  .  .  .  -  .
     .  .  .  .  .  .  .

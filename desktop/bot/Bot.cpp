@@ -113,7 +113,7 @@ void Bot::followStep() {
 void Bot::act() {
     if (table::board()->getPayItem() != GridCode::none)
         return player_.tap(table::pixelOf(Advisor(table::mission()).bestTarget()));
-    if (style_ == Style::Keen && random_() % turnsForEachBooster == 0 && useBooster()) return;
+    if (random_() % turnsForEachBooster == 0 && useBooster()) return;
 
     // Firing costs no move. A bad player does it only when nothing else is left.
     const CoordinaList powerUp = table::mission().checkHasPowerUp();
@@ -134,14 +134,16 @@ void Bot::swap() {
 }
 
 bool Bot::useBooster() {
+    if (style_ != Style::Keen) return false;
+
     const std::vector<GridType>& offered = table::mission().getBoosterList();
     std::vector<rt::Node*> buttons;
     for (int slot = 0; slot < boosterButtons; ++slot)
         if (rt::Node* button = screen::find(rt::format("booster%d_panel/light_img", slot + 1)))
             if (isUsable(offered[slot])) buttons.push_back(button);
+    if (rt::Node* permanent = screen::find("available_panel/boosterBg1_btn")) buttons.push_back(permanent);
     if (buttons.empty()) return false;
 
-    ++boostersUsed_;
     player_.tap(screen::pixelOf(*buttons[random_() % buttons.size()]));
     if (table::board()->getPayItem() != GridCode::none) act();
     return true;

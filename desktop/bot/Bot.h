@@ -29,9 +29,8 @@ public:
     /// Fires a power-up, uses a booster or swaps, and does not wait for what comes of it.
     void act();
     /// Taps the button of a booster that the player owns, and then a cell if the booster asks for one. False
-    /// when there is no such button.
+    /// when there is no such button, or it is not the bot's style.
     bool useBooster();
-    int boostersUsed() const { return boostersUsed_; }
 
 private:
     void followStep();
@@ -40,7 +39,6 @@ private:
     Player& player_;
     Style style_;
     std::mt19937 random_;
-    int boostersUsed_ = 0;
 };
 
 } // namespace desktop

@@ -51,13 +51,6 @@ rt::Size sizeThatFits(rt::Size screen) {
     return {std::round(Config::designSize.width * scale), std::round(Config::designSize.height * scale)};
 }
 
-void seedGenerators(std::uint32_t seed) {
-    srand48(seed);
-    std::srand(seed);
-    MUtil::getInstance();
-    MRandom::setSeed(seed);
-}
-
 } // namespace
 
 Host::Host(const Options& options, const std::string& dataDir)
@@ -85,6 +78,13 @@ Host::~Host() {
     tidewyn::shutDown();
     director().setPresenter({});
     rt::Audio::shared().close();
+}
+
+void Host::seedGenerators(std::uint32_t seed) {
+    srand48(seed);
+    std::srand(seed);
+    MUtil::getInstance();
+    MRandom::setSeed(seed);
 }
 
 void Host::openWindow(const Options& options) {

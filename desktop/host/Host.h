@@ -20,6 +20,9 @@ public:
     /// Ends the game in order.
     ~Host();
 
+    /// Makes all of the game's chance from here on follow from the seed.
+    static void seedGenerators(std::uint32_t seed);
+
     /// One frame, and the seconds that it stood for. With a window it takes that long, and the user's input
     /// arrives in it. Headless it stands for `seconds`, or else for the interval that the game has asked for.
     float frame(std::optional<float> seconds = {});
