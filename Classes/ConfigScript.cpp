@@ -64,7 +64,7 @@ void storeNativeValues(lua_State* L, const std::string& scriptDir) {
 
 /// This one is never scrambled, and need not exist.
 void runOnlineOverrides() {
-    const std::string path = rt::files::fullPath(std::string(Config::CryptoDir) + "config_online.lua");
+    const std::string path = rt::files::fullPath(rt::format("%sconfig_online.lua", Config::CryptoDir));
     const std::optional<std::string> source = rt::files::read(path);
     rt::log("Config.load() file(%s)exist?%d", path.c_str(), source.has_value());
     if (source) RT_ASSERT(script::runString(*source, path), "config_online.lua load failed.");
@@ -80,7 +80,7 @@ LuaVal readConfigTable(lua_State* L) {
 
 void Config::runScripts() {
     lua_State* L = script::state();
-    const bool encoded = rt::files::exists(std::string(CryptoDir) + "config.lua");
+    const bool encoded = rt::files::exists(rt::format("%sconfig.lua", CryptoDir));
     const std::string scriptDir = encoded ? CryptoDir : std::string(ScriptSourceDir) + "/";
     settings["script_dir"] = scriptDir;
     settings["script_encoded"] = encoded ? "1" : "0";

@@ -7,8 +7,8 @@ GOALS = Area.around(342, 90, 300, 130, TOP)
 MOVES = Area.around(90, 90, 150, 150, TOP)
 FIRST_BOOSTER = Area.around(160, HEIGHT - 62, 100, 112, BOTTOM)
 ENDLESS_BOMB = Area.around(58, HEIGHT - 62, 108, 112, BOTTOM)
-PLAY_BUTTON = Area.around(342, 760, 300, 110)
-READY_BOOSTERS = [Area.around(x, 600, 130, 140) for x in (202, 342, 482)]
+PLAY_BUTTON = Area.around(342, 657, 324, 120)
+READY_BOOSTERS = [Area.around(x, 347, 148, 148) for x in (187, 342, 497)]
 
 # On the map.
 

@@ -21,7 +21,9 @@ public:
 
     /// Waits for a mission to begin, and plays until it is over or has taken that many moves.
     void play(int moves = std::numeric_limits<int>::max());
-    /// Does what the showing tutorial step asks for, and those that are chained to it.
+    /// Does what the showing tutorial step asks for.
+    void followStep();
+    /// The same, and then the steps that are chained to it.
     void followTutorial();
 
     /// Waits, through any tutorial, until the board is at rest. False when play is over instead.
@@ -33,7 +35,6 @@ public:
     bool useBooster();
 
 private:
-    void followStep();
     void swap();
 
     Player& player_;

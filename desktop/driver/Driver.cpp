@@ -95,7 +95,8 @@ const std::map<std::string, Driver::Command> Driver::commands{
     {"type", {1, [](Driver& d, const Words& w) { d.host().type(joined(w)); }}},
     {"key", {1, [](Driver& d, const Words& w) { d.host().key(keyNamed(w[0])); }}},
     {"autoplay", {0, [](Driver& d, const Words& w) { d.autoplay(w); }}},
-    {"follow-tutorial", {0, [](Driver& d, const Words&) { d.followTutorial(); }}},
+    {"follow-tutorial", {0, [](Driver& d, const Words&) { d.pupil().followTutorial(); }}},
+    {"follow-step", {0, [](Driver& d, const Words&) { d.pupil().followStep(); }}},
 
     {"background", {0, [](Driver& d, const Words&) { d.host().setInBackground(true); }}},
     {"foreground", {0, [](Driver& d, const Words&) { d.host().setInBackground(false); }}},
@@ -199,10 +200,9 @@ void Driver::autoplay(const Words& words) {
     Bot(player(), style, options_.seed.value_or(0) + lineNumber_).play(moves);
 }
 
-void Driver::followTutorial() {
-    host();
+Bot Driver::pupil() {
     expect({"tutorial", "!=", "0"}, Player::usualPatience);
-    Bot(player(), Bot::Style::Frugal, 0).followTutorial();
+    return {player(), Bot::Style::Frugal, 0};
 }
 
 void Driver::until(const Words& words, bool shown) {

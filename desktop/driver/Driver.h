@@ -10,6 +10,8 @@
 
 namespace desktop {
 
+class Bot;
+
 /// Plays a script, one command a line (docs/scenarios.md). The game is launched by the first command that
 /// needs it, so that those before can prepare the phone.
 class Driver final {
@@ -39,7 +41,7 @@ private:
 
     void tap(const Words& words);
     void autoplay(const Words& words);
-    void followTutorial();
+    Bot pupil();
     void until(const Words& words, bool shown);
     void expect(const Words& comparison, float patience);
     void setServer(const Words& words);
