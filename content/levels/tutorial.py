@@ -5,8 +5,8 @@ from levels.steps import *
 
 GOALS = Area.around(342, 90, 300, 130, TOP)
 MOVES = Area.around(90, 90, 150, 150, TOP)
-FIRST_BOOSTER = Area.around(160, HEIGHT - 62, 100, 112, BOTTOM)
-ENDLESS_BOMB = Area.around(58, HEIGHT - 62, 108, 112, BOTTOM)
+FIRST_BOOSTER = Area.around(160, HEIGHT - 71, 100, 124, BOTTOM_RIGHT)
+ENDLESS_BOMB = Area.around(630, HEIGHT - 71, 108, 124, BOTTOM_RIGHT)
 PLAY_BUTTON = Area.around(342, 657, 324, 120)
 READY_BOOSTERS = [Area.around(x, 347, 148, 148) for x in (187, 342, 497)]
 
