@@ -12,8 +12,7 @@
 namespace desktop {
 namespace {
 
-constexpr float placeTolerance = 1;
-constexpr float scaleTolerance = 0.02f;
+constexpr float placeTolerance = 0.5f;
 
 bool startsLine(const Mission& mission, Coordina cell, Coordina step) {
     const auto matches = [&](int distance) {
@@ -42,7 +41,7 @@ const char* flawOfItem(const GridContainer& board, const ItemGrid& item, Coordin
     if (item.parent() != &board || item.getCoordina() != cell) return "its item belongs elsewhere";
     if (rt::distance(item.position(), board.cellPosition(cell)) > placeTolerance) return "its item is out of place";
     if (!shows(&item) || !shows(item.getItem())) return "its item does not show";
-    if (std::abs(item.scale().x - 1) > scaleTolerance) return "its item has the wrong size";
+    if (item.actionCount() == 0 && item.scale() != rt::Vec2(1, 1)) return "its item has the wrong size";
     return nullptr;
 }
 

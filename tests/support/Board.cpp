@@ -1,12 +1,12 @@
 #include "tests/support/Board.h"
 
 #include "Config.h"
+#include "desktop/bot/Inspection.h"
 #include "engine/app/UserData.h"
 #include "engine/util/MRandom.h"
 #include "engine/util/MUtil.h"
 #include "game/components/missionUI/MissionController.h"
 #include "game/components/panel/PanelManager.h"
-#include "game/grid/ItemGrid.h"
 #include "game/main/EffectManager.h"
 #include "game/main/FTUEManager.h"
 #include "game/main/MainApplication.h"
@@ -15,28 +15,6 @@
 #include "tests/support/Finger.h"
 
 namespace test {
-namespace {
-
-const char* faultOfCell(const GridContainer& board, const Mission& mission, Coordina cell) {
-    const GridType code = mission.getMissionMatrix(cell);
-    const ItemGrid* item = board.getItemGrid(cell);
-    if (code == GridCode::empty) {
-        const CommingGrid next = MissionManager::sharedManager()->findCommingGrid(cell.col, cell.row);
-        if (next.fromTop || next.kind != CommingGrid::Kind::None) return "could be filled";
-    }
-    if (GridCode::isBoss(code)) return nullptr;
-    if (!GridCode::isOccupied(code)) return item ? "has an item too many" : nullptr;
-    if (!item) return "has no item";
-    // A crate counts its hits in its own code.
-    if (item->getGridType() != code && !GridTypeInterval::CRATE.include(code)) return "has the wrong item";
-    if (item->getCoordina() != cell || rt::distance(item->position(), board.cellPosition(cell)) > 0.5f)
-        return "has its item out of place";
-    if (!item->isVisible() || mission.getEffectMatrix(cell) != EffectType::None) return "has a hidden item";
-    if (item->actionCount() == 0 && item->scale() != rt::Vec2(1, 1)) return "has a scaled item";
-    return nullptr;
-}
-
-} // namespace
 
 BoardTest::BoardTest() {
     createApp();
@@ -121,11 +99,7 @@ bool BoardTest::reaches(GameManager::GameStatus status, float seconds) {
 
 std::string BoardTest::disorder() {
     if (UIManager::shared()->isTouchForbidden()) return "touch is blocked";
-    if (mission().checkMissionClear()) return "a line is left standing";
-    for (const Coordina cell : mission().cells())
-        if (const char* fault = faultOfCell(board(), mission(), cell))
-            return rt::format("cell (%d, %d) %s", cell.col, cell.row, fault);
-    return {};
+    return desktop::findFlaw(board(), mission()).value_or("");
 }
 
 } // namespace test
