@@ -17,7 +17,7 @@ BUBBLE_LEFT, BUBBLE_WIDTH, BUBBLE_HEIGHT = 176, 490, 124
 BUBBLE_GAP = 34
 
 # What a step keeps its distance from in a window of another shape.
-CENTRED, TOP, BOTTOM_RIGHT = 0, 1000, 101
+CENTRED, TOP, TOP_LEFT, BOTTOM_RIGHT = 0, 1000, 1010, 101
 # Hands by the way they swipe, and arrows by the side they stand on.
 HANDS = {(0, 0): 0, (1, 0): 1, (0, 1): 2, (-1, 0): 3, (0, -1): 4}
 ARROW_ABOVE, ARROW_BELOW = 2, 4

@@ -3,10 +3,10 @@
 from kit import data_file
 from levels.steps import *
 
-GOALS = Area.around(342, 90, 300, 130, TOP)
-MOVES = Area.around(90, 90, 150, 150, TOP)
-FIRST_BOOSTER = Area.around(160, HEIGHT - 71, 100, 124, BOTTOM_RIGHT)
-ENDLESS_BOMB = Area.around(630, HEIGHT - 71, 108, 124, BOTTOM_RIGHT)
+GOALS = Area.around(342, 60, 150, 112, TOP)
+MOVES = Area.around(78, 78, 152, 152, TOP_LEFT)
+FIRST_BOOSTER = Area.around(160, HEIGHT - 63, 102, 124, BOTTOM_RIGHT)
+ENDLESS_BOMB = Area.around(630, HEIGHT - 63, 104, 124, BOTTOM_RIGHT)
 PLAY_BUTTON = Area.around(342, 657, 324, 120)
 READY_BOOSTERS = [Area.around(x, 347, 148, 148) for x in (187, 342, 497)]
 
