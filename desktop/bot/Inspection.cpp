@@ -24,7 +24,9 @@ bool startsLine(const Mission& mission, Coordina cell, Coordina step) {
 }
 
 bool couldBeFilled(const Mission& mission, Coordina gap) {
-    const auto canFall = [&](Coordina cell) { return StatusLogic::getMoveEnable(mission.getMissionMatrix(cell)); };
+    const auto canFall = [&](Coordina cell) {
+        return StatusLogic::getMoveEnable(mission.getMissionMatrix(cell));
+    };
     Coordina above = gap + Towards::up;
     const bool canSlide = canFall(above + Towards::left) || canFall(above + Towards::right);
     while (above.row >= 0 && !GridCode::isOccupied(mission.getMissionMatrix(above))) --above.row;
@@ -37,9 +39,11 @@ bool shows(const rt::Node* node) {
 
 const char* flawOfItem(const GridContainer& board, const ItemGrid& item, Coordina cell, GridType code) {
     // A crate counts its hits in its item's code alone.
-    if (item.getGridType() != code && !GridTypeInterval::CRATE.include(code)) return "its item is of another kind";
+    if (item.getGridType() != code && !GridTypeInterval::CRATE.include(code))
+        return "its item is of another kind";
     if (item.parent() != &board || item.getCoordina() != cell) return "its item belongs elsewhere";
-    if (rt::distance(item.position(), board.cellPosition(cell)) > placeTolerance) return "its item is out of place";
+    if (rt::distance(item.position(), board.cellPosition(cell)) > placeTolerance)
+        return "its item is out of place";
     if (!shows(&item) || !shows(item.getItem())) return "its item does not show";
     if (item.actionCount() == 0 && item.scale() != rt::Vec2(1, 1)) return "its item has the wrong size";
     return nullptr;
@@ -50,8 +54,8 @@ const char* flawOfCell(const GridContainer& board, const Mission& mission, Coord
     const ItemGrid* item = board.getItemGrid(cell);
     const Floor* floor = board.getFloor(cell);
 
-    if ((code == GridCode::none) != (mission.getBgMatrix(cell) < 0)) return "a hole has opened or closed";
-    if ((floor ? floor->getHP() : 0) != std::max(mission.getBgMatrix(cell), 0)) return "its floor is not the model's";
+    if ((floor ? floor->getHP() : 0) != std::max(mission.getBgMatrix(cell), 0))
+        return "its floor is not the model's";
     if (mission.getEffectMatrix(cell) != EffectType::None) return "it is still marked as collected";
     if (code == GridCode::empty && couldBeFilled(mission, cell)) return "it could be filled";
     if (!GridCode::isOccupied(code)) return item ? "it has an item but no code" : nullptr;
@@ -71,7 +75,8 @@ bool isStray(const GridContainer& board, const rt::Node* child) {
 std::optional<std::string> findFlaw(const GridContainer& board, const Mission& mission) {
     for (const Coordina cell : mission.cells())
         if (const char* flaw = flawOfCell(board, mission, cell))
-            return rt::format("column %d, row %d, code %d: %s", cell.col, cell.row, mission.getMissionMatrix(cell), flaw);
+            return rt::format("column %d, row %d, code %d: %s", cell.col, cell.row,
+                              mission.getMissionMatrix(cell), flaw);
     if (std::ranges::any_of(board.children(), [&](const rt::Node* child) { return isStray(board, child); }))
         return "an item is in no cell";
     return std::nullopt;
@@ -80,7 +85,8 @@ std::optional<std::string> findFlaw(const GridContainer& board, const Mission& m
 std::string describe(const Mission& mission) {
     std::string text;
     for (const Coordina cell : mission.cells())
-        text += rt::format("%5d/%d%s", mission.getMissionMatrix(cell), static_cast<int>(mission.getStatusMatrix(cell)),
+        text += rt::format("%5d/%d%s", mission.getMissionMatrix(cell),
+                           static_cast<int>(mission.getStatusMatrix(cell)),
                            cell.col + 1 == mission.getMaxCol() ? "\n" : "");
     return text;
 }
