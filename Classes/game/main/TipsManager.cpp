@@ -19,7 +19,9 @@ TipsManager* TipsManager::shared() {
 void TipsManager::showTips(const std::string& title, const std::string& text, rt::Vec2 anchor, int arrowKind,
                            float labelWidth) {
     clearTips();
-    bubble = TipsDialog::createTipsDialog(bubbleTouchPriority, title, text, anchor + aboveAnchor, arrowKind, labelWidth);
+    if (!getLayer()) return;
+    bubble = TipsDialog::createTipsDialog(bubbleTouchPriority, title, text, anchor + aboveAnchor, arrowKind,
+                                          labelWidth);
     if (!bubble) return;
     addChild(bubble);
     bubble->run(rt::act::callAfter(bubbleSeconds, [this] { clearTips(); }));
