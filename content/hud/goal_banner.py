@@ -7,7 +7,7 @@ from board.creatures import animal
 from kit import *
 
 # A mission of floors has no goals that the game shows. This stands in their place, and they hide it.
-SWEEP_THE_SAND = stack(sand(1).fit(76).outlined(2.5).at(-72, 0), arrow(44, 15).candy(ORANGE, 2),
+SWEEP_THE_SAND = stack(sand(1).fit(74).outlined(3, WOOD.base).at(-72, 0), arrow(44, 15).candy(ORANGE, 2),
                        box(72, 72, 14).fill(vertical(BLUE.light, BLUE.base)).outlined(2.5).at(72, 0),
                        sparkle(54).at(64, 6), sparkle(30).at(90, -16))
 
