@@ -10,14 +10,14 @@ BRASS = Tone("#ffdf94", "#f6b04c", "#d9822b", "#8a4a1c")
 
 def framed(shape, *paints):
     inner = shape.grown(-9)
-    return stack(shape.shadow(4, 4), shape.candy(BRASS, 3, 0.2), inner.grown(2).fill(BRASS.rim), inner.fill(vertical(*paints)),
+    return stack(shape.candy(BRASS, 3, 0.2), inner.grown(2).fill(BRASS.rim), inner.fill(vertical(*paints)),
                  inner.inner_shadow(alpha(NAVY, 0.3), 0, -3, 3))
 
 
 # The moves. While they are few, a red dial lies over the blue one.
 
 def dial(tone):
-    return framed(circle(68), tone.base, tone.dark) + arc(50, -70, -25, 6).fill(alpha(WHITE, 0.45))
+    return framed(circle(68), tone.base, tone.dark).shadowed() + arc(50, -70, -25, 6).fill(alpha(WHITE, 0.45))
 
 
 BEAT = 50
@@ -106,7 +106,7 @@ BOSS = Image(
     size=(344, 98), visible=False)
 
 armature(f"{ARMATURES}/collectAnimal.ExportJson",
-         Bone("well", well_art("#c4e9fb", alpha(ICE.rim, 0.55), 30).scaled(0.98, 1.12)),
+         Bone("well", well_art("#c4e9fb", alpha(ICE.rim, 0.55), 30).scaled(0.98, 1.12).canvas(82, 96)),
          Bone("animal", EMPTY, at=(0, 10), scale=0.84).on("done", tween(scale={0: 0.84, 8: 1.1, 24: 0.84})),
          Bone("completeAnimal", EMPTY, parent="animal"),
          Bone("number", EMPTY, at=(0, -31), scale=1.2).on("done", tween(scale={0: 1.2, 6: 0})),
@@ -116,7 +116,7 @@ armature(f"{ARMATURES}/shoujimubiao.ExportJson", sparkles("wiggle", (80, 80), 3,
 armature("uianimation/collectanimation/collectanimation.ExportJson", shock_wave("flash", 100, frames=36, at=(0, 10)))
 
 _SHIELD = (box(352, 240).at(0, -80) & circle(RADIUS + 18).at(*PIVOT)).grown(12)
-INFO = Image("infoBg_img", framed(_SHIELD, WHITE, CREAM, SAND.base).at(0, 104).canvas(400, 224), at=(0, -104))
+INFO = Image("infoBg_img", framed(_SHIELD, WHITE, CREAM, SAND.base).shadowed().at(0, 104).canvas(400, 224), at=(0, -104))
 
 # The cash and the combo.
 
@@ -131,13 +131,13 @@ particles("partical/combo_1.plist", sparkle(40, GOLD.light), **BURST | {"count":
 for code, word in zip(LANGUAGES, ("Combo", "Combo", "كومبو")):
     localized_sprite("graphResources/fonts/fntCombo.png", code, headline(word, 46, PINK))
 
-# The boosters.
+# The boosters. No picture reaches into the next button's box, so all six draw in the calls of one.
 
 DISC_Y, TAG_Y = 9, -38
 
 
 def booster_disc(name, tone):
-    return Image(name, framed(circle(45), tone.light, tone.base), at=(0, DISC_Y))
+    return Image(name, framed(circle(45), tone.light, tone.base).canvas(92), at=(0, DISC_Y))
 
 
 def booster_picture(name):
@@ -155,29 +155,30 @@ LOCK = lock_icon(42).outlined(2)
 
 def booster_slot(number):
     return group(f"booster{number}_panel",
-                 booster_disc("boosterBg_btn", ICE), booster_picture("booster_img"),
+                 booster_disc("boosterBg_btn", BLUE), booster_picture("booster_img"),
                  Image("selectedBooster_img", sparkle(26), at=(-24, DISC_Y + 26)),
                  price_tag(), Image("lock_img", LOCK, z=1),
-                 Image("numBg_img", circle(17).candy(RED, 2).outlined(1.5), Label("num_lbf", at=(0, 1), scale=0.85), at=(28, DISC_Y + 33)),
+                 Image("numBg_img", circle(17).candy(RED, 2).outlined(1.5), Label("num_lbf", at=(0, 1), scale=0.85), at=(26, DISC_Y + 33)),
                  Image("light_img", EMPTY, size=(92, 116), opacity=0), at=(94 * (number - 6), 0))
 
 
 PERMANENT = group(
     "booster0_panel",
     group("unAvailable_panel", booster_disc("boosterBg_btn", PURPLE), booster_picture("booster_img"), price_tag(),
-          Image("lock_img", LOCK, at=(20, -2))),
-    group("available_panel", Image("light_img", glow(128, GOLD.light), at=(0, DISC_Y)),
-          booster_disc("boosterBg1_btn", PURPLE), booster_picture("booster1_img")))
+          Image("lock_img", LOCK, at=(18, -2))),
+    group("available_panel", booster_disc("boosterBg1_btn", PURPLE), booster_picture("booster1_img"),
+          Image("light_img", sparkle(34, GOLD.light), at=(-24, DISC_Y + 26))))
 
-armature(f"{ARMATURES}/weijiesuo.ExportJson", Bone("lock", LOCK, at=(25, -12)).on("rattle", shake(30, 22), pulse(30, 0.25)))
+armature(f"{ARMATURES}/weijiesuo.ExportJson", Bone("lock", LOCK, at=(23, -12)).on("rattle", shake(30, 22), pulse(30, 0.25)))
 
 layout("missionUI.ExportJson",
        RED_LIGHT,
        Panel("centerArea_panel", at=(0, 135), size=(WIDTH, 684)),
-       Panel("top_panel", INFO, GAUGE, Label("score_lbf", at=(0, -124), scale=1.1),
+       Panel("top_panel", INFO,
              group("collects_panel", [goal_place(number) for number in range(1, 5)], BOSS, at=(0, GOALS_Y)),
              CASH_PLATE, Image("comboAnimal_img", EMPTY, at=(262, -124), scale=1.3),
              Panel("left_panel", MOVES, at=(-WIDTH / 2, 0)),
+             Label("score_lbf", at=(0, -124), scale=1.1), GAUGE,
              at=(WIDTH / 2, HEIGHT), visible=False)
        .on("enter", tween(visible=True), tween("quadOut", dy={0: 220, 20: 0})),
        ADD_MOVES,

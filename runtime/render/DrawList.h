@@ -48,6 +48,7 @@ struct DrawList {
 
         std::vector<Vertex> triangles; ///< In world space.
         Rect bounds;
+        std::vector<Rect> pieces; ///< The box of each picture; `bounds` lies around them all.
 
         std::shared_ptr<const Mesh> mesh; ///< In place of the triangles.
         Transform meshToWorld;

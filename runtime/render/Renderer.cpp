@@ -11,6 +11,8 @@ namespace {
 
 /// How many batches a picture may be moved ahead of. It bounds the cost of the search.
 constexpr int furthestReach = 24;
+/// A batch of more pictures than this counts as filling its box.
+constexpr std::size_t mostPiecesSearched = 256;
 constexpr std::size_t stencilBits = 8;
 
 Rect boxAround(Vec2 low, Vec2 high) {
@@ -35,6 +37,13 @@ Rect united(const Rect& a, const Rect& b) {
 /// Pictures that merely touch share no pixel.
 bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();
+}
+
+bool drawsInto(const DrawList::Batch& batch, const Rect& area) {
+    if (!overlap(batch.bounds, area)) return false;
+    return batch.pieces.size() > mostPiecesSearched ||
+           std::any_of(batch.pieces.rbegin(), batch.pieces.rend(),
+                       [&](const Rect& piece) { return overlap(piece, area); });
 }
 
 /// Where `inner` lands when `from` is stretched over `to`.
@@ -157,10 +166,11 @@ DrawList::Batch& Renderer::batchFor(Texture& texture, Program* program, Blend bl
         if (!batch->mesh && batch->texture.get() == &texture && batch->program.get() == program &&
             batch->blend == blend && batch->scissor == limit && batch->stencil == stencil_)
             earliest = &*batch;
-        if (overlap(batch->bounds, shown)) break;
+        if (drawsInto(*batch, shown)) break;
     }
     if (!earliest) return startBatch(texture, program, blend, shown);
     earliest->bounds = united(earliest->bounds, shown);
+    earliest->pieces.push_back(shown);
     return *earliest;
 }
 
@@ -170,7 +180,8 @@ DrawList::Batch& Renderer::startBatch(Texture& texture, Program* program, Blend 
                              .blend = blend,
                              .scissor = scissor(),
                              .stencil = stencil_,
-                             .bounds = bounds});
+                             .bounds = bounds,
+                             .pieces = {bounds}});
     return list_.batches.back();
 }
 

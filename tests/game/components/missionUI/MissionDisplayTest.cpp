@@ -11,6 +11,7 @@
 #include "game/data/MissionDataHelper.h"
 #include "game/data/MissionManager.h"
 #include "game/gameui/panel/AddStepPanel.h"
+#include "game/main/UIManager.h"
 #include "runtime/armature/Armature.h"
 #include "runtime/ui/Widget.h"
 #include "tests/support/Board.h"
@@ -88,6 +89,7 @@ TEST_F(MissionDisplay, TheGaugeIsFilledOnlyUpToTheNeedle) {
         const float bearing = degrees * std::numbers::pi_v<float> / 180;
         return node("panel1").worldPosition() + radius * rt::Vec2(std::sin(bearing), std::cos(bearing));
     };
+    UIManager::shared()->setVisible(false); // Its splash covers the board.
     const Picture empty = drawScene();
     data().setScore(50);
     const Picture half = drawScene();
@@ -188,7 +190,8 @@ TEST_F(MissionDisplay, EachPurchaseIsReportedOnceAsUsedOrAsKept) {
     using Steps = std::vector<std::pair<MissionController::BoosterTrackType, GridType>>;
     const auto reports = [](const Steps& steps) {
         LogCapture log;
-        for (const auto& [kind, booster] : steps) MissionController::getInstance()->boosterTrack(booster, kind, 0, 0, 1);
+        for (const auto& [kind, booster] : steps)
+            MissionController::getInstance()->boosterTrack(booster, kind, 0, 0, 1);
         std::erase_if(log.lines, [](const std::string& line) { return !line.ends_with(" use"); });
         return log.lines;
     };
@@ -199,13 +202,16 @@ TEST_F(MissionDisplay, EachPurchaseIsReportedOnceAsUsedOrAsKept) {
     EXPECT_THAT(reports({{Selected, claw}, {Used, claw}}), ElementsAre("not buy , use"));
     EXPECT_THAT(reports({{Bought, claw}, {Selected, claw}, {Deselected, claw}, {Deselected, claw}}),
                 ElementsAre("buy , not use"));
-    EXPECT_THAT(reports({{Bought, claw}, {Selected, net}, {Used, net}}), ElementsAre("buy , not use", "not buy , use"));
+    EXPECT_THAT(reports({{Bought, claw}, {Selected, net}, {Used, net}}),
+                ElementsAre("buy , not use", "not buy , use"));
 }
 
 TEST_F(MissionDisplay, AFullDisplayTakesFewDrawCalls) {
     winLevels(20);
     for (GridType booster : {-1010, -1011, -1012}) player().addBoosterNumber(booster, 2);
-    enter({.grid = calmGrid, .goals = "[[10, 9], [20, 9], [30, 9], [-20, 9]]", .boosters = "[10, 11, 12, 20, 13]"});
+    enter({.grid = calmGrid,
+           .goals = "[[10, 9], [20, 9], [30, 9], [-20, 9]]",
+           .boosters = "[10, 11, 12, 20, 13]"});
     data().setScore(150);
     data().resetComboCount(10);
     data().setLimitStep(3);
@@ -214,12 +220,12 @@ TEST_F(MissionDisplay, AFullDisplayTakesFewDrawCalls) {
     const int withDisplay = drawScene().drawCalls;
     MissionController::getInstance()->hideMissionUI();
     const int without = drawScene().drawCalls;
-    printf("CALLS %d %d\n", withDisplay, without);
     EXPECT_LE(withDisplay - without, 20);
 }
 
 TEST_F(MissionDisplay, TheGoalPanelLeavesOnceWhetherItIsTappedOrNot) {
-    ASSERT_TRUE(MissionManager::sharedManager()->missionParseText(LevelText{.grid = calmGrid}.json(), "goals"));
+    ASSERT_TRUE(
+        MissionManager::sharedManager()->missionParseText(LevelText{.grid = calmGrid}.json(), "goals"));
     int exits = 0;
     const auto show = [&] {
         GoalPanel* panel = GoalPanel::create();
