@@ -89,7 +89,7 @@ TEST_F(MissionDisplay, TheGaugeIsFilledOnlyUpToTheNeedle) {
         const float bearing = degrees * std::numbers::pi_v<float> / 180;
         return node("panel1").worldPosition() + radius * rt::Vec2(std::sin(bearing), std::cos(bearing));
     };
-    UIManager::shared()->setVisible(false); // Its splash covers the board.
+    UIManager::shared()->getPanelLayer()->parent()->setVisible(false); // Its splash covers the board.
     const Picture empty = drawScene();
     data().setScore(50);
     const Picture half = drawScene();
