@@ -73,7 +73,9 @@ constexpr const char* typeOf() {
 
 template <class Result, class... Args>
 std::string signatureOf() {
-    return (std::string("(") + ... + typeOf<Args>()) + ")" + typeOf<Result>();
+    std::string signature = "(";
+    ((signature += typeOf<Args>()), ...);
+    return (signature += ')') += typeOf<Result>();
 }
 
 /// A static method, looked up by its exact signature. It belongs to the thread that made it.
