@@ -3,6 +3,8 @@
 #include "desktop/servers/GameServer.h"
 #include "runtime/assets/Files.h"
 
+#include "runtime/core/Log.h"
+
 #include <httplib.h>
 
 #include <filesystem>
@@ -200,7 +202,7 @@ bool LoopbackServers::isRunning() const {
 }
 
 std::string LoopbackServers::url() const {
-    return std::string("http://") + address + ":" + std::to_string(host_->port());
+    return rt::format("http://%s:%d", address, host_->port());
 }
 
 void LoopbackServers::setBehaviour(Endpoint endpoint, Behaviour behaviour, int spared) {

@@ -46,9 +46,10 @@ Arcade::Arcade(const Plan& plan) : plan_(plan), options_(headlessOptions()), dat
     });
 
     const std::string save[] = {"levels=" + std::to_string(levelCount), "isPermanentBoosterAvailable=true"};
-    writeStartingSave(dataDir_.path(), save);
+    writeStartingSave(dataDir_.path(), save, options_.startTime);
     player_.emplace(host_.emplace(options_, dataDir_.path()));
-    if (!player_->waitFor([] { return screen::find("btnSupport") != nullptr; })) throw Failure("there is no title");
+    if (!player_->waitFor([] { return screen::find("btnSupport") != nullptr; }))
+        throw Failure("there is no title");
 
     player_->wait(timeToCalmDown);
     UIManager::shared()->removeTitleLayer();
@@ -63,7 +64,8 @@ Arcade::~Arcade() {
 }
 
 Mission& Arcade::load(int level, int round) {
-    rt::clock::simulateFrom(options_.startTime + (round + 1) * secondsForRound + plan_.seed % secondsForRound);
+    rt::clock::simulateFrom(options_.startTime + (round + 1) * secondsForRound +
+                            plan_.seed % secondsForRound);
     Host::seedGenerators(plan_.seedOf(round));
     Mission* mission = MissionManager::sharedManager()->missionParse(level);
     if (!mission) throw Failure("the level cannot be read");
