@@ -18,6 +18,7 @@ config = {
 require "config.audio"
 require "config.board"
 require "config.bonus"
+require "config.help"
 require "config.map"
 require "config.moves"
 require "config.mission"
