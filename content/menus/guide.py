@@ -14,7 +14,8 @@ THINGS = {letter: animal(code, 78) for letter, code in ANIMAL_CODES.items()} | {
     "_": sand(2).fit(84) + animal(50, 78), "[": animal(20, 78) + ice(2).fit(84),
     ">": arrow(56, 20).candy(GOLD, 2).outlined(2),
     **{str(i): BOOSTERS[code].fit(78).outlined(2) for i, code in enumerate((-1010, -1012, -1020, -1021, -1022, -1023, -1030))}}
-SWAP = (arrow(36, 13).at(10, 0) | arrow(36, 13).rotated(180).at(-10, 0)).rotated(90).candy(GOLD, 2).outlined(2.5)
+_HEAD = polygon([(-15, 8), (15, 8), (0, 25)]).grown(2)
+SWAP = union(_HEAD, _HEAD.scaled(1, -1), box(13, 24)).candy(GOLD, 2).outlined(2.5)
 
 
 def place(column, row):
@@ -72,21 +73,16 @@ GRAY_ARROW = sprite("graphResources/grayArrow.png", round_button_art(STONE, 84, 
 
 
 def page_arrow(side, x, **options):
-    return [Image(f"{side}Arrow_img", GRAY_ARROW, at=(x, -246), **options), group(f"{side}Arrow_panel", at=(x, -246), size=(110, 92))]
+    return [Image(f"{side}Arrow_img", GRAY_ARROW, at=(x, -250), **options), group(f"{side}Arrow_panel", at=(x, -250), size=(110, 92))]
 
 
 layout("help.json", dialog(
     Image("preview_img", FIRST_PAGE, at=(0, 196)),
-    Image("", WELL, at=(0, -98), size=(520, 196)),
-    Image("", circle(46).fill(radial(WHITE, ICE.dark)), at=(0, 6)), Image("iconBg_img", PHOTO_FRAME, at=(0, 6)),
-    paragraph("tips_lbf", 470, at=(0, -116)),
+    Image("", BLUE_ROW, paragraph("tips_lbf", 385, at=(0, -12), scale=0.88), at=(82, -92), size=(380, 216)),  # The guide speaks it.
+    Image("", circle(46).fill(radial(WHITE, ICE.dark)), at=(82, 12), scale=0.8), Image("iconBg_img", PHOTO_FRAME, at=(82, 12), scale=0.8),
     group("touch_panel", at=(0, 70), size=(560, 540)),
-    page_arrow("left", -130), Label("index_lbf", at=(0, -246)), page_arrow("right", 130, flipX=True),
+    page_arrow("left", -130), Label("index_lbf", at=(0, -250)), page_arrow("right", 130, flipX=True),
     button("ok_btn", "ok_lbf", at=(0, -338)),
     size=(630, 870), dim=120))
-
-armature("uianimation/help/yu.ExportJson",
-         Bone("fish", emoji("🐠", 104).flipped().outlined(3).shadowed(), at=(0, 34)).on("swim", bob(120, 10), sway(120, 7)),
-         rising_bubbles("swim", (50, 130), count=3, at=(30, 120)), loops="swim")
 
 texts(Help_title=("How to play", "Cómo se juega", "طريقة اللعب"), Help_button=("Got it!", "¡Entendido!", "فهمت!"))
