@@ -48,9 +48,9 @@ item("ice", Bone("ice", ice(1), ice(2)).on("1", tween(display=0)).on("2", tween(
 
 for code in ANIMALS:
     for locks, places in PADLOCK_PLACES.items():
-        goal_picture(code + locks, stack(animal(code, 70), BARS, *(PADLOCK.at(x, -29) for x in places)), flies=True)
+        goal_picture(code + locks, stack(animal(code, 70), BARS, *(PADLOCK.at(x, -29) for x in places)))
     for layers in (1, 2):
-        goal_picture(code + 3 + layers, animal(code) + ice(layers), flies=True)
+        goal_picture(code + 3 + layers, animal(code) + ice(layers))
 
 
 # Coral stays where it is, and kelp spreads.
@@ -77,7 +77,7 @@ def kelp():
 
 for code, art in ((-10, white_coral()), (-11, kelp())):
     item(code, Bone("plant", art).on("1", pop_in(22), tween("backOut", rotation={0: -60, 22: 0})), movements=["1", "2"])
-    goal_picture(code, art, flies=True)
+    goal_picture(code, art)
 
 # A clam opens hit by hit, until its pearl can be taken.
 
@@ -112,7 +112,7 @@ def staged(bone, stages, motions):
 item(-20, staged(Bone("clam", *(on_cell(clam(stage)) for stage in (1, 2, 3))), 3,
                  [squash(24, 0.1), shake(30, 10), squash(24, 0.12), squash(24, 0.12)]))
 for code, stage in ((-22, 1), (-21, 2), (-20, 3)):
-    goal_picture(code, clam(stage), flies=True)
+    goal_picture(code, clam(stage))
 
 
 # An anemone loses its outer arms first.
@@ -128,8 +128,8 @@ def anemone(tough):
 
 item(-30, staged(Bone("anemone", on_cell(anemone(True)), on_cell(anemone(False))), 2, [hold(1), shake(40, 12), squash(18, 0.12)])
      .on("3", tween(display=1), tween("backOut", scale={0: 1.3, 16: 1})))
-goal_picture(-31, anemone(True), flies=True)
-goal_picture(-30, anemone(False), flies=True)
+goal_picture(-31, anemone(True))
+goal_picture(-30, anemone(False))
 
 
 # A crate loses its iron, its braces and then its planks.
@@ -160,7 +160,7 @@ for hits in (4, 3, 2, 1):
 item(-40, _crate, [bone.on(["2", "3", "4"], bone.motions["1"]) for bone in _splinters])
 for code in (-41, -42, -43):
     item(code)
-goal_picture(-40, crate(5), flies=True)
+goal_picture(-40, crate(5))
 
 # A jellyfish takes the colour of a match beside it.
 
@@ -169,7 +169,7 @@ _JELLIES = [drawn(jellyfish("calm", tone), 0.76).at(0, 1) + bubble(90, tone.ligh
 _jelly = Bone("jelly", *_JELLIES)
 for colour, art in enumerate(_JELLIES):
     _jelly = _jelly.on(str(colour), tween(display=colour), squash(36, 0.14))
-    goal_picture(-50 - colour, art, flies=True)
+    goal_picture(-50 - colour, art)
 item(-50, _jelly)
 
 BASALT = Tone("#9aa3b8", "#626b85", "#414861", "#1f2338")
@@ -178,7 +178,7 @@ STONE_ART = drawn([plump(_BOULDER, BASALT), flat(polygon([(-30, 6), (-19, 28), (
                    flat(line([(38, 10), (18, 6), (8, -10), (12, -26), (8, -10), (-10, -14)], 2.4), alpha(BASALT.rim, 0.7)),
                    flat(circle(4).at(-22, -16) | circle(2.5).at(-14, -26), alpha(BASALT.rim, 0.45))])
 item(-60, Bone("stone", on_cell(STONE_ART)).on("2", shake(24, 6)), movements=["1", "2"])
-goal_picture(-60, STONE_ART, flies=True)
+goal_picture(-60, STONE_ART)
 
 
 # Sand lies under the items, darker the deeper it is.
@@ -198,4 +198,4 @@ for layers in (1, 2, 3):
     _sand = _sand.on(str(layers), tween(display=layers - 1))
 item("sand", _sand)
 for layers in (1, 2):
-    goal_picture(layers, (sand(layers) + scallop(44, SAND).at(0, 2)).scaled(0.85), flies=True)
+    goal_picture(layers, (sand(layers) + scallop(44, SAND).at(0, 2)).scaled(0.85))

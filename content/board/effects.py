@@ -114,7 +114,7 @@ for name in ("fly", "NoMatch"):
     particles(f"partical/{name}.plist", SPARK, **TRAIL | {"size": (46, 14)})
 particles("partical/showMatchtips.plist", SPARK, **BURST)
 particles("partical/autoMatch.plist", sparkle(32), **BURST | {"duration": 0.2, "speed": (110, 80), "size": (30, 14)})
-particles("partical/lianxiao_1.plist", sparkle(32, GOLD.light), **TRAIL | {"size": (20, 8)})
+particles("partical/lianxiao_1.plist", sparkle(32, GOLD.base), **TRAIL | {"size": (16, 10), "area": (3, 3), "additive": False})
 for number, tone in ((2, BLUE), (3, GOLD), (4, PINK)):
     particles(f"partical/lianxiao_{number}.plist", sparkle(32, tone.light), **TRAIL)
 for number, art in ((1, SPARK), (2, BUBBLE)):

@@ -14,9 +14,10 @@ def item(name, *bones, **options):
     armature(f"armature/{name}.ExportJson", *bones, sheet=ITEMS, **options)
 
 
-def goal_picture(code, art, flies=False):
-    for prefix in ("", "fly") if flies else ("",):
-        sprite(f"animalPic/{prefix}{code}.png", art.fit(88).canvas(88), GOALS)
+def goal_picture(code, art, in_flight=None):
+    """As panels show it, and as it flies to the goals or shrinks when it turns into something else."""
+    for prefix, look in (("", art), ("fly", in_flight or art)):
+        sprite(f"animalPic/{prefix}{code}.png", look.fit(88).canvas(88), GOALS)
 
 
 def on_cell(art):
@@ -39,7 +40,7 @@ for code in ANIMALS:
     item(code, Bone("body", calm, blink, glad).on("1", fidgeting(code))
          .on("2", tween(display={0: 2, 40: 0}), squash(42, 0.16))
          .on("5", tween(display=2), shake(26, 14)))
-    goal_picture(code, calm, flies=True)
+    goal_picture(code, calm, in_flight=glad)
 
 
 def rocket_head(tone=RED):
@@ -87,4 +88,4 @@ for code, art in POWER_UPS.items():
     item(code,
          Bone("halo", rays(124, GOLD.base, 8)).on("1", spin(IDLE_FRAMES, 14)),
          Bone("body", on_cell(art.scaled(0.9).outlined(2.5))).on("1", beat.repeated(IDLE_FRAMES // 90)).on("2", squash(36)))
-    goal_picture(code, art.outlined(2), flies=True)
+    goal_picture(code, art.outlined(2))
