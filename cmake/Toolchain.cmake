@@ -6,6 +6,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fPIC -fno-semantic-interposition -pthread)
+# When it optimises, GCC 12 sees overruns inside std::string's own concatenation that are not there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_FLAGS MATCHES -O2)
+    add_compile_options(-Wno-array-bounds)
+endif()
 add_link_options(-fuse-ld=mold -pthread)
 
 find_program(CCACHE ccache)

@@ -92,7 +92,7 @@ std::vector<rt::Node*> namedNodes() {
 }
 
 rt::Node* find(std::string_view path) {
-    const std::size_t hash = path.find('#');
+    const std::size_t hash = path.find('#', path.rfind('/') + 1);
     std::vector<rt::Node*> nodes = namedNodes();
     std::erase_if(nodes, [&](const rt::Node* node) { return !matches(*node, path.substr(0, hash)); });
 
