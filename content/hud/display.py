@@ -74,7 +74,7 @@ def star_socket(number, rotation=0):
 
 GAUGE = [
     Image("starScoreBar_img", (gauge_band(22).fill(WHITE) + gauge_band(18).fill(DEEP.dark)).canvas(316, 68), at=(0, PIVOT[1] - SAG)),
-    Panel("panel1", Panel("panel2", Image("", arc(RADIUS, 147, 211.5, 15).at(0, SAG).fill(horizontal(GREEN.light, GOLD.base, ORANGE.base)),
+    Panel("panel1", Panel("panel2", Image("", arc(RADIUS, 147, 211, 15).at(0, SAG).fill(horizontal(GREEN.light, GOLD.base, ORANGE.base)),
                                           at=(0, -SAG))),
           at=PIVOT, size=(300, 300), clip=True),
     star_socket(1), star_socket(2), star_socket(3, -31),
@@ -124,7 +124,7 @@ CASH_PLATE = Image("addCashBg_img", PLATE, Image("cash_img", CASH, at=(-46, 0), 
                    Image("", round_button_art(GREEN, 46, plus(18, 6)), at=(52, -1)), at=(266, -34), size=(128, 44))
 
 armature(f"{ARMATURES}/comboPanel.ExportJson",
-         Bone("porthole", framed(circle(56), ICE.base, BLUE.light), scale=0.82).on("combo", tween(scale={0: 0.82, 7: 0.98, 22: 0.82})),
+         Bone("porthole", framed(circle(56), ICE.base, BLUE.light), at=(19, 0), scale=0.82).on("combo", tween(scale={0: 0.82, 7: 0.98, 22: 0.82})),
          Bone("1", EMPTY, parent="porthole", at=(0, 5), scale=1.12),
          Bone("2", EMPTY, parent="porthole", at=(0, -44), scale=1.05))
 particles("partical/combo_1.plist", sparkle(40, GOLD.light), **BURST | {"count": 14, "speed": (130, 50), "size": (26, 8)})
@@ -176,7 +176,7 @@ layout("missionUI.ExportJson",
        Panel("centerArea_panel", at=(0, 135), size=(WIDTH, 684)),
        Panel("top_panel", INFO,
              group("collects_panel", [goal_place(number) for number in range(1, 5)], BOSS, at=(0, GOALS_Y)),
-             CASH_PLATE, Image("comboAnimal_img", EMPTY, at=(262, -124), scale=1.3),
+             CASH_PLATE, Image("comboAnimal_img", EMPTY, at=(240, -124), scale=1.3),
              Panel("left_panel", MOVES, at=(-WIDTH / 2, 0)),
              Label("score_lbf", at=(0, -124), scale=1.1), GAUGE,
              at=(WIDTH / 2, HEIGHT), visible=False)
