@@ -8,6 +8,7 @@
 #include "game/components/mapUI/MapUILayer.h"
 #include "game/components/panel/PanelManager.h"
 #include "game/gameui/panel/CommonPanel.h"
+#include "game/main/FTUEManager.h"
 #include "game/main/MainApplication.h"
 #include "game/main/UIManager.h"
 #include "runtime/render/TextureCache.h"
@@ -25,6 +26,8 @@ using testing::IsEmpty;
 
 class MapTest : public testing::Test {
 protected:
+    MapTest() { Config::edit("missionPassedForPartnerConnect").set(0); }
+
     /// Notes the calls that the game makes in `calls`, and the last progress in `data`.
     void recordScriptCalls() {
         rt::script::runString(R"lua(
@@ -197,6 +200,22 @@ TEST_F(MapTest, KeepsOnlyTheSceneryNearTheView) {
     test::runFor(1);
     EXPECT_THAT(loadedRegions(), IsEmpty());
     EXPECT_THAT(log.faults, IsEmpty());
+}
+
+TEST_F(MapTest, TheTutorialMakesWayForAPanelAndForNewProgress) {
+    const FTUEManager& tutorial = *FTUEManager::shared();
+    winUpTo(8);
+    app.runLoading();
+    ASSERT_TRUE(test::runUntil([&] { return tutorial.getCurrentId() == 91; }));
+
+    PanelBase* panel = openPanel();
+    EXPECT_FALSE(tutorial.isShowing());
+    panel->exit();
+    ASSERT_TRUE(test::runUntil([&] { return tutorial.getCurrentId() == 91; }));
+
+    winUpTo(35);
+    test::runFor(1);
+    EXPECT_FALSE(tutorial.isShowing());
 }
 
 TEST_F(MapTest, ComesBackFromTheTitleAndAfterARestart) {
