@@ -39,9 +39,9 @@ layout("firstGifts.json", dialog(
     Image("well", WELL, Image("", rays(320), opacity=200), [gift(name) for name in ARRANGEMENTS[5]],
           size=(520, 344), at=(0, 42)),
     Label("tips_lbf", at=(0, -160)),
-    struck_price("price_lbf", 124, scale=0.72, at=(-70, -222)),
-    Label("nowPrice_lbf", at=(122, -222), scale=1.7),
-    Image("discount_img", at=(-208, -222), scale=0.92),
+    struck_price("price_lbf", 124, scale=0.72, at=(-70, -228)),
+    Label("nowPrice_lbf", at=(122, -228), scale=1.7),
+    Image("discount_img", at=(-210, -234), scale=0.84),
     button("getNow_btn", "getNow_lbf", at=(0, -318)),
     size=(620, 820), dim=120))
 

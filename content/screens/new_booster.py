@@ -11,7 +11,7 @@ layout("unlockBooster.json",
              .on("enter", slide_in(dy=420, frames=56)).on("exit", slide_out(dy=420, frames=LEAVE))),
        Panel("bottom_panel", group(
            "footer", Image("", PLATE, size=(560, 124), at=(0, 130)), paragraph("description_lbf", width=510, at=(0, 130)),
-           button("ok_btn", "share_lbf", tone=BLUE, width=300), at=(342, 160))
+           button("ok_btn", "share_lbf", tone=BLUE, width=300), at=(342, 200))
              .on("enter", slide_in(dy=-520, frames=64)).on("exit", slide_out(dy=-520, frames=LEAVE))),
        Panel("topRight_panel", close_button(at=(628, 968)).on("enter", fade_in(40)).on("exit", fade_out(LEAVE))))
 
