@@ -68,14 +68,14 @@ def day(number, icon):
 
 
 layout("dailyBonus.json", dialog(
-    Image("table", BLUE_WELL, size=(590, 566), at=(0, 82)),
+    Image("table", BLUE_WELL, size=(580, 566), at=(0, 82)),
     [Image("", art.faded(0.85), at=at) for art, at in (
         (emoji("🐠", 70).flipped(), (-200, 292)), (emoji("🐬", 84), (204, 292)),
         (seaweed(96, GREEN, 3) + coral(64, PINK, 2).at(46, 0), (-236, -190)),
         (seaweed(84, TEAL, 5) + starfish(54).at(-48, 24), (236, -190)))],
     Label("introduction_lbf", at=(0, -232), scale=0.92),
     [day(number, CASH if number == 5 else COIN) for number in range(1, 6)],
-    size=(660, 890), at=(342, 492), frame=WHITE_FRAME, body="background_img", dim=120, garlands=False), actions=["enter"])
+    size=(644, 890), at=(342, 492), frame=WHITE_FRAME, body="background_img", dim=120, garlands=False), actions=["enter"])
 
 
 def total(name, icon, x):

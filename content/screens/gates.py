@@ -25,13 +25,13 @@ layout("unlockBlocker.ExportJson", dialog(
           Image("friendsWell", WELL, size=(284, 200), at=(-133, 2)),
           [photo_place(number) for number in range(1, 5)],
           Image("starsWell", WELL, Image("star_img", star_icon(112), at=(0, 28)), Label("starnum_lbf", at=(0, -58)),
-                size=(252, 200), at=(149, 2)),
+                size=(252, 200), at=(145, 2)),
           button("askFriend_btn", "askfriend_lbf", tone=BLUE, width=284, height=76, at=(-133, -142)),
-          button("starunlock_btn", "starunlock_lbf", width=252, height=76, at=(149, -142)),
-          at=(0, -72)),
+          button("starunlock_btn", "starunlock_lbf", width=252, height=76, at=(145, -142)),
+          at=(2, -72)),
     button("buy_btn", "buy_lbf", Label("cost_lbf"), Image("cash_img", CASH, scale=0.42), tone=ORANGE, at=(0, -306)),
     button("continue_btn", "share_lbf", width=320, at=(0, -262)),
-    size=(640, 790), dim=120))
+    size=(620, 790), dim=120))
 
 HORIZON = stack(rays(250), bubble(190), emoji("🧭", 132).outlined(3).shadowed(),
                 emoji("🐠", 70).flipped().outlined(2).at(-160, -30), emoji("🐡", 62).outlined(2).at(160, 26),

@@ -60,7 +60,7 @@ def pack(number, spare_chips):
 
 layout(
     "turntable.json",
-    shield(215),
+    shield(190),
     group("wheel",
           Image("", glow(128, BLUE.base), scale=6.5),
           group("turn_panel", Image("face_img", wheel_face()), Image("rim_img", RIM),
@@ -70,10 +70,10 @@ layout(
           round_button("center_btn", TURN_ARROW, Label("roll_lbf"), tone=GREEN, size=160),
           at=HUB).on("enter", pop_in(24), tween("quadOut", rotation={0: -70, 24: 0})).on("exit", pop_out()),
     group("chips", Image("", PLATE, size=(112, 44)), Image("", CHIP, at=(0, 50), scale=0.7), Label("chipNum_lbf"),
-          at=(72, 922)).on("enter", pop_in()),
+          at=(68, 862)).on("enter", pop_in()),
     Label("tips_lbf", at=(342, 292), scale=0.92).on("enter", fade_in(24)),
     pack(1, []), pack(2, [(-34, 46), (34, 46)]), pack(3, [(-56, 40), (56, 40), (-30, 64), (30, 64)]),
-    close_button(at=(622, 958)).on("enter", pop_in()),
+    close_button(at=(626, 900)).on("enter", pop_in()),
     Panel("notenoughBg_img", backgroundColor=DEEP.rim, backgroundOpacity=150, opacity=0)
     .on("showNotenough", fade_in()).on("hideNotenough", fade_out()),
     Image("dialogBg_img", WHITE_FRAME, Image("", CHIP, at=(-196, 2)), paragraph("notenough_lbf", width=360, at=(52, 2)),
@@ -99,7 +99,7 @@ armature("uianimation/turntable/turntablebonus.ExportJson",
          burst("open", count=10, radius=240, frames=40, start=16, at=CHEST_AT))
 
 layout("turntableBonus.json",
-       shield(200),
+       shield(215),
        group("prize",
              group("armature_panel", at=(-CHEST_AT[0], 50 - CHEST_AT[1])),
              Image("ribbon_img", CORAL_RIBBON, Label("title_lbf", at=(0, 1)), at=(0, 296), size=(608, 128)),
