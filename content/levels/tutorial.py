@@ -8,6 +8,7 @@ MOVES = Area.around(78, 78, 152, 152, TOP_LEFT)
 FIRST_BOOSTER = Area.around(160, HEIGHT - 63, 102, 124, BOTTOM_RIGHT)
 ENDLESS_BOMB = Area.around(630, HEIGHT - 63, 104, 124, BOTTOM_RIGHT)
 PLAY_BUTTON = Area.around(342, 657, 324, 120)
+WHEEL_HUB = Area.around(342, 384, 180, 180)
 READY_BOOSTERS = [Area.around(x, 347, 148, 148) for x in (187, 342, 497)]
 
 # On the map.
@@ -21,7 +22,9 @@ lesson(111, 11, press_on_map(
      "وصلت إلى مياه جديدة! المس هنا لتغوص."), bubble_y=160))
 lesson(261, 26, press_on_map(
     ("The prize wheel is open. Tap it and try your luck!", "La ruleta ya está abierta. ¡Tócala y prueba suerte!",
-     "عجلة الجوائز مفتوحة. المسها وجرّب حظك!"), bubble_y=480))
+     "عجلة الجوائز مفتوحة. المسها وجرّب حظك!"), bubble_y=480),
+    press(WHEEL_HUB, ("Give it a spin! This one is on us, with two more chips.",
+                      "¡Hazla girar! Invita la casa, con dos fichas más.", "أدر العجلة! هذه الدورة هدية، ومعها فيشتان.")))
 
 # Before a mission.
 

@@ -1,0 +1,216 @@
+#include "Config.h"
+#include "engine/app/AppEvent.h"
+#include "engine/app/UserData.h"
+#include "game/components/blocker/BlockerHelper.h"
+#include "game/components/blocker/GetNewLevel.h"
+#include "game/components/blocker/UnlockBlockerPanel.h"
+#include "game/components/connection/ConnectSeverController.h"
+#include "game/components/dailybonus/DailyBonusHelper.h"
+#include "game/components/dailybonus/DailyBonusPanel.h"
+#include "game/components/panel/PanelManager.h"
+#include "game/components/turntable/TurnTableHelper.h"
+#include "game/components/turntable/TurnTablePanel.h"
+#include "game/components/turntable/Turnner.h"
+#include "game/main/MainApplication.h"
+#include "game/main/UIManager.h"
+#include "runtime/core/Clock.h"
+#include "tests/support/Game.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Bonus : public testing::Test {
+protected:
+    static void play(float seconds) {
+        test::runUntil([] { return false; }, seconds);
+    }
+
+    template <class Panel>
+    static Panel* shown() {
+        for (rt::Node* node : UIManager::shared()->getPanelLayer()->children())
+            if (auto* panel = dynamic_cast<Panel*>(node)) return panel;
+        return nullptr;
+    }
+
+    static void tap(PanelBase* panel, std::string_view button) { panel->widget(button)->onRelease(); }
+
+    /// Leaves the wheel one sector, which brings 100 coins.
+    TurnTablePanel* showWheel(int probability) {
+        const LuaVal sector = Config::at("turnTable.bonus")[2];
+        LuaVal& sectors = Config::edit("turnTable.bonus");
+        sectors = {};
+        (sectors.insert("only") = sector).insert("probability").set(probability);
+        UIManager::shared()->getTurnTableHelper()->showTurnTable();
+        return shown<TurnTablePanel>();
+    }
+
+    UserData& player = *test::bootGame().getUserData();
+    PanelManager& panels = *PanelManager::sharePanelManager();
+    BlockerHelper& gates = *BlockerHelper::getInstance();
+};
+
+TEST_F(Bonus, AGateWithoutFriendsOpensByItselfAndOthersWaitUntilPassed) {
+    const struct {
+        unsigned won;
+        int region;
+        bool open;
+    } cases[] = {{9, 0, true}, {9, 1, false}, {10, 1, true}, {20, 2, false}, {21, 2, true}};
+    for (const auto& [won, region, open] : cases) {
+        player.setScore(1, won, {1, 1});
+        EXPECT_EQ(gates.getIsUnlocked(region), open) << won << " won, gate " << region;
+    }
+    gates.showUnlockBlocker(1);
+    EXPECT_FALSE(panels.isPanelShowing());
+}
+
+TEST_F(Bonus, AGateChargesForTheFriendsStillMissingAndOpensOnceWhenItCloses) {
+    int openings = 0;
+    AppEvent::add(AppEvent::RegionUnlocked, "test", [&](AppEvent*) { ++openings; });
+    player.addCash(20);
+    const float cash = player.getCash();
+
+    // The second showing replaces the first, which must not take the helper's panel with it.
+    gates.showUnlockBlocker(4);
+    play(1);
+    gates.showUnlockBlocker(4);
+    play(2);
+    player.addBlockFriend(4, "7101");
+    player.addBlockFriend(4, "7102");
+    auto* panel = shown<UnlockBlockerPanel>();
+    ASSERT_TRUE(panel);
+    tap(panel, "buy_btn");
+    EXPECT_EQ(player.getCash(), cash - 3);
+    EXPECT_EQ(player.getBlockData(4).ids, (std::vector<std::string>{"7101", "7102", "1000"}));
+    EXPECT_TRUE(panel->widget("continue_btn")->isEnabled());
+    EXPECT_FALSE(gates.getIsUnlocked(4));
+
+    panel->close();
+    play(1);
+    EXPECT_TRUE(gates.getIsUnlocked(4));
+    EXPECT_EQ(openings, 1);
+    EXPECT_FALSE(panels.isPanelShowing());
+}
+
+TEST_F(Bonus, PanelsThatWereClearedAwayAreForgotten) {
+    for (const int region : {4, 22}) {
+        gates.showUnlockBlocker(region);
+        play(1);
+        panels.removeAllPanel();
+        play(0.1f);
+        player.addBlockFriend(region, "7101");
+        gates.showUnlockBlocker(region);
+        play(1);
+        ASSERT_TRUE(shown<PanelBase>());
+        EXPECT_FALSE(shown<PanelBase>()->isClosing());
+        panels.removeAllPanel();
+    }
+}
+
+TEST_F(Bonus, TheBackKeyIsDeadOnlyWhileLevelsDownload) {
+    auto* panel = GetNewLevel::create();
+    panel->setState(GetNewLevel::State::Downloading, 221, 230);
+    EXPECT_FALSE(panel->closeOnBack);
+    panel->setState(GetNewLevel::State::DownloadFailed);
+    EXPECT_TRUE(panel->closeOnBack);
+}
+
+TEST_F(Bonus, TheConnectionSignLeavesAndIsReplaced) {
+    using State = ConnectSeverController::State;
+    auto& sign = *ConnectSeverController::getInstance();
+    const rt::Ref<rt::Armature> first = sign.getView();
+    UIManager::shared()->addEffects(first);
+    sign.setState(State::Connecting);
+    EXPECT_FALSE(first->animation().isPlaying());
+    sign.activate(true);
+    play(3);
+    EXPECT_TRUE(first->animation().isPlaying());
+
+    sign.setState(State::Ended);
+    play(1);
+    EXPECT_FALSE(first->parent());
+    sign.setState(State::Connecting);
+    EXPECT_NE(sign.getView(), first.get());
+}
+
+TEST_F(Bonus, TheDeckFavoursItsFirstCardAndMayBeEmpty) {
+    LuaVal& deck = Config::edit("dailyBonus.rand");
+    deck = {};
+    EXPECT_EQ(DailyBonusHelper::getInstance()->randGetBonusData().prize.amount, 0);
+
+    for (int amount = 0; const char* card : {"a", "b", "c", "d"}) {
+        deck.insert(card).insert("probability").set(1);
+        deck.insert(card).insert("bonusAmount").set(++amount);
+    }
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i) drawn.insert(DailyBonusHelper::getInstance()->randGetBonusData().prize.amount);
+    EXPECT_EQ(drawn, (std::set{1, 2, 3}));
+}
+
+TEST_F(Bonus, ALoginDayGrantsItsOwnRewardAndAnUnknownDayNothing) {
+    for (const auto& [day, reward] : {std::pair{3, 150.f}, std::pair{6, 0.f}, std::pair{0, 0.f}}) {
+        const float coins = player.getCoin();
+        player.setDailyBonus({day, false, 0});
+        panels.addPanel(DailyBonusPanel::create(), PanelManager::Blocking);
+        play(3);
+        EXPECT_EQ(player.getCoin(), coins + reward) << "day " << day;
+        panels.removeAllPanel();
+    }
+}
+
+TEST_F(Bonus, OneCardOfADealPaysAndTheNextDealCostsCash) {
+    LuaVal& deck = Config::edit("dailyBonus.rand");
+    const LuaVal hundredCoins = deck[1];
+    deck = {};
+    deck.insert("only") = hundredCoins;
+    player.addCash(10);
+    const float coins = player.getCoin(), cash = player.getCash();
+
+    auto* panel = DailyBonusPanel::create();
+    panels.addPanel(panel, PanelManager::Blocking);
+    for (int deal = 0; deal < 2; ++deal) {
+        for (const char* card : {"card1", "card1", "card2"}) LayoutView(panel->widget(card)).widget("bg_img")->onRelease();
+        play(4);
+        EXPECT_EQ(player.getCoin(), coins + 100 * (deal + 1));
+        EXPECT_EQ(player.getCash(), cash - 3 * deal);
+    }
+
+    rt::clock::advance(DailyBonusHelper::SecondsPerFreeCard);
+    play(0.1f);
+    EXPECT_TRUE(panel->widget("free_lbf")->isVisible());
+}
+
+TEST_F(Bonus, TheWheelStopsExactlyOnItsTargetAtAnyFrameRate) {
+    auto* turnner = rt::make<Turnner>();
+    int angle = -1, stops = 0;
+    turnner->listeners.add([&](int now) { angle = now; });
+    turnner->setCompleteCallback([&] { ++stops; });
+    for (const auto& [target, step] : {std::pair{0, 1 / 60.f}, std::pair{379, 1 / 144.f}, std::pair{359, 2.5f}}) {
+        turnner->start(target);
+        for (float time = 0; time < 12; time += step) turnner->update(step);
+        EXPECT_EQ(angle, target % 360);
+        EXPECT_EQ(std::exchange(stops, 0), 1);
+    }
+}
+
+TEST_F(Bonus, AWheelWithoutOddsTakesNoChip) {
+    player.setTurntableChips(1);
+    tap(showWheel(0), "center_btn");
+    EXPECT_EQ(player.getTurntableChips(), 1);
+}
+
+TEST_F(Bonus, WhatWasPaidForIsGrantedWhenTheWheelIsClearedAway) {
+    player.addCash(18);
+    const float coins = player.getCoin();
+    TurnTablePanel* wheel = showWheel(1);
+    LayoutView(wheel->widget("buy2_panel")).widget("buyBg_btn")->onRelease();
+    tap(wheel, "center_btn");
+    play(0.2f);
+    panels.removeAllPanel();
+    play(10);
+    EXPECT_EQ(player.getTurntableChips(), 4);
+    EXPECT_EQ(player.getCoin(), coins + 100);
+    EXPECT_FALSE(panels.isPanelShowing());
+}
+
+} // namespace
