@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "engine/app/Application.h"
 #include "engine/app/UserData.h"
+#include "engine/app/ftue/FTUEManagerBase.h"
 #include "engine/social/Social.h"
 #include "game/components/dailybonus/DailyBonusPanel.h"
 #include "game/components/mapUI/MapController.h"
@@ -67,5 +68,9 @@ void DailyBonusHelper::showDailyBonusPanel() {
 
 void DailyBonusHelper::showIconInMap() {
     MapController::getInstance()->showDailyBonusIcon();
-    if (canGetContinueLoginBonus()) showDailyBonusPanel();
+    if (!canGetContinueLoginBonus()) return;
+    if (!FTUEManagerBase::shared()->isShowing()) return showDailyBonusPanel();
+
+    // The server has answered late. On top of the panel that a lesson is about, this one could never be closed.
+    PanelManager::sharePanelManager()->addAllExitEvent([this] { showDailyBonusPanel(); });
 }
