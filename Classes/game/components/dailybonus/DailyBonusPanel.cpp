@@ -126,6 +126,7 @@ void DailyBonusPanel::addToTotals(const Prize& won) {
 void DailyBonusPanel::onExitComplete() {
     // Out of sight now: no more shuffling, and no reward that the sum would miss.
     cancelTimers();
+    getActionTarget()->setVisible(false);
     BonusSettlementPanel* sum = coinTotal > 0 || cashTotal > 0 ? BonusSettlementPanel::create() : nullptr;
     if (!sum) return BigWhiteActionPanel::onExitComplete();
 
