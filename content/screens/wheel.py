@@ -109,7 +109,7 @@ layout("turntableBonus.json",
              at=CENTRE).on("enter", pop_in()).on("exit", pop_out()))
 
 texts(
-    Turntable_tips=("A free chip for every $10 spent in the shop!", "¡Una ficha gratis por cada $10 en la tienda!",
+    Turntable_tips=("A free chip for every $10 spent in the shop!", "¡Ficha gratis por cada $10 de compra!",
                     "فيشة مجانية عن كل 10 دولارات في المتجر!"),
     Turntable_notenough=("You need a chip to spin the wheel. Get some below!",
                          "Necesitas una ficha para girar. ¡Consíguelas abajo!", "تحتاج إلى فيشة لتدير العجلة. اشترها من الأسفل!"),
