@@ -111,7 +111,7 @@ post(7, "level100", ("100 levels!", "¡100 niveles!", "100 مستوى!"),
 post(8, "level50", ("50 levels!", "¡50 niveles!", "50 مستوى!"),
      ("{myName} is diving ever deeper.", "{myName} bucea cada vez más hondo.", "يغوص {myName} أعمق فأعمق."))
 post(9, "region{region}", ("New waters!", "¡Nuevas aguas!", "مياه جديدة!"),
-     ("{myName} has reached {mapName}.", "{myName} ha llegado a {mapName}.", "وصل {myName} إلى {mapName}."))
+     ("{myName} has explored {mapName}.", "{myName} ha explorado {mapName}.", "استكشف {myName} {mapName}."))
 post(11, "overtake", ("Out in front!", "¡En cabeza!", "في الصدارة!"),
      ("{myName} swam past a friend at level {levelNum}.", "{myName} ha adelantado a un amigo en el nivel {levelNum}.",
       "تجاوز {myName} صديقًا في المستوى {levelNum}."))
