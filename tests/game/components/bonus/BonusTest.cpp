@@ -1,5 +1,6 @@
 #include "Config.h"
 #include "engine/app/AppEvent.h"
+#include "engine/app/Update.h"
 #include "engine/app/UserData.h"
 #include "game/components/blocker/BlockerHelper.h"
 #include "game/components/blocker/GetNewLevel.h"
@@ -107,6 +108,24 @@ TEST_F(Bonus, PanelsThatWereClearedAwayAreForgotten) {
     }
 }
 
+TEST_F(Bonus, NewLevelsAreNotDownloadedIntoAnOldPackage) {
+    using Status = Update::ClientStatus;
+    Update& update = *Update::instance();
+    update.statusByCate = {{Update::Cate::Library, Status::Outdated},
+                           {Update::Cate::Block, Status::UpToDate}};
+    gates.showUnlockBlocker(22);
+    play(1);
+    EXPECT_EQ(shown<GetNewLevel>()->getState(), GetNewLevel::State::NoNewLevels);
+    EXPECT_FALSE(shown<GetNewLevel>()->widget("getNow_btn")->isEnabled());
+
+    update.statusByCate[Update::Cate::Block] = Status::Outdated;
+    gates.showUnlockBlocker(22);
+    play(2);
+    tap(shown<GetNewLevel>(), "getNow_btn");
+    EXPECT_EQ(shown<GetNewLevel>()->getState(), GetNewLevel::State::PackageTooOld);
+    EXPECT_FALSE(update.action);
+}
+
 TEST_F(Bonus, TheBackKeyIsDeadOnlyWhileLevelsDownload) {
     auto* panel = GetNewLevel::create();
     panel->setState(GetNewLevel::State::Downloading, 221, 230);
@@ -143,7 +162,8 @@ TEST_F(Bonus, TheDeckFavoursItsFirstCardAndMayBeEmpty) {
         deck.insert(card).insert("bonusAmount").set(++amount);
     }
     std::set<int> drawn;
-    for (int i = 0; i < 200; ++i) drawn.insert(DailyBonusHelper::getInstance()->randGetBonusData().prize.amount);
+    for (int i = 0; i < 200; ++i)
+        drawn.insert(DailyBonusHelper::getInstance()->randGetBonusData().prize.amount);
     EXPECT_EQ(drawn, (std::set{1, 2, 3}));
 }
 
@@ -169,7 +189,8 @@ TEST_F(Bonus, OneCardOfADealPaysAndTheNextDealCostsCash) {
     auto* panel = DailyBonusPanel::create();
     panels.addPanel(panel, PanelManager::Blocking);
     for (int deal = 0; deal < 2; ++deal) {
-        for (const char* card : {"card1", "card1", "card2"}) LayoutView(panel->widget(card)).widget("bg_img")->onRelease();
+        for (const char* card : {"card1", "card1", "card2"})
+            LayoutView(panel->widget(card)).widget("bg_img")->onRelease();
         play(4);
         EXPECT_EQ(player.getCoin(), coins + 100 * (deal + 1));
         EXPECT_EQ(player.getCash(), cash - 3 * deal);
@@ -185,7 +206,8 @@ TEST_F(Bonus, TheWheelStopsExactlyOnItsTargetAtAnyFrameRate) {
     int angle = -1, stops = 0;
     turnner->listeners.add([&](int now) { angle = now; });
     turnner->setCompleteCallback([&] { ++stops; });
-    for (const auto& [target, step] : {std::pair{0, 1 / 60.f}, std::pair{379, 1 / 144.f}, std::pair{359, 2.5f}}) {
+    for (const auto& [target, step] :
+         {std::pair{0, 1 / 60.f}, std::pair{379, 1 / 144.f}, std::pair{359, 2.5f}}) {
         turnner->start(target);
         for (float time = 0; time < 12; time += step) turnner->update(step);
         EXPECT_EQ(angle, target % 360);
