@@ -73,7 +73,7 @@ GRAY_ARROW = sprite("graphResources/grayArrow.png", round_button_art(STONE, 84, 
 
 
 def page_arrow(side, x, **options):
-    return [Image(f"{side}Arrow_img", GRAY_ARROW, at=(x, -250), **options), group(f"{side}Arrow_panel", at=(x, -250), size=(110, 92))]
+    return [Image(f"{side}Arrow_img", GRAY_ARROW, at=(x, -250), **options), group(f"{side}Arrow_panel", at=(x, -250), size=(110, 92), touchable=True)]
 
 
 layout("help.json", dialog(
