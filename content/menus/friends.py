@@ -11,6 +11,7 @@ def list_dialog(*children, height, list_y, list_height):
     track = Image("listStripBg_img", pill(14, 60).fill(alpha(ICE.rim, 0.35)), thumb,
                   at=(287, list_y), size=(14, list_height), insets=(0, 10, 0, 10))
     return dialog(Image("", BLUE_WELL, at=(LIST_X, list_y), size=(CELL[0] + 8, list_height + 8)), track, *children,
+                  close_button(at=(296, height / 2 - 4)), close=None,
                   size=(WIDTH, height), frame=WHITE_FRAME, dim=120, garlands=False)
 
 
@@ -28,8 +29,8 @@ layout("mailCell.ExportJson", person_card(
     "bg_img", "photoFrame_img",
     Label("title_lbf", at=(-152, 34), anchor=(0, 0.5), scale=0.78),
     Label("content_lbf", at=(-152, -21), anchor=(0, 0.5), width=345, align="left", scale=0.8),
-    button("check_btn", "check_lbf", width=146, height=72, at=(200, 0), touchable=False,
-           pressedData=button_art(Tone(GREEN.base, GREEN.dark, GREEN.dark, GREEN.rim), height=72))), size=CELL)
+    button("check_btn", None, Label("check_lbf", at=(0, 1), scale=0.86), width=146, height=72, at=(200, 0),
+           touchable=False, pressedData=button_art(Tone(GREEN.base, GREEN.dark, GREEN.dark, GREEN.rim), height=72))), size=CELL)
 
 sprite("graphResources/sourchBg.png", (pill(88, 58).fill(BLUE.dark) + pill(82, 52).fill(vertical(ICE.base, (0.3, WHITE), WHITE))).canvas(90, 60))
 sprite("graphResources/magnifier.png", (circle(11).edge(5).at(-4, 4) | line([(5, -5), (14, -14)], 6)).fill(BLUE.dark))

@@ -25,7 +25,8 @@ def head_and_shoulders():
 SPEECH = union(ellipse(50, 40).at(0, 3), polygon([(-14, -6), (-19, -22), (2, -12)]).grown(1.5))
 COG = union(circle(22), *(box(13, 58, 3).rotated(45 * i) for i in range(4)), smooth=2) - circle(9.5)
 NETWORKS = {"tango": (ORANGE, SPEECH - union(*(circle(3.6).at(x, 3) for x in (-12, 0, 12)))),
-            "facebook": (DEEP, union(line(curve([(11, 18), (3, 19), (-2, 14), (-2.5, 4), (-2.5, -21)]), 9), box(25, 8, 2).at(0, 3)))}
+            "facebook": (DEEP, head_and_shoulders().at(-7, 0)
+                         | (head_and_shoulders().scaled(0.8).at(12, 1) - head_and_shoulders().at(-7, 0).grown(2.5)))}
 
 icon("setSoundNormal", union(polygon([(-21, 7), (-11, 7), (1, 18), (1, -18), (-11, -7), (-21, -7)]).grown(2),
                              arc(11, 50, 130, 4.5), arc(21, 48, 132, 4.5)))

@@ -1,5 +1,6 @@
 """The links to the help desk and the community, and the choice of a social network."""
 
+from board.creatures import animal
 from kit import *
 from menus.gear import NETWORKS
 
@@ -48,12 +49,12 @@ def network_button(provider, tone, y):
                   tone=tone, width=330, at=(0, y))
 
 
-def porthole(face, tone, x, y, size):
+def porthole(code, tone, x, y, size):
     return (circle(size / 2).candy(GOLD, 2) + circle(size / 2 - 7).fill(vertical(tone.light, tone.base))
-            + emoji(face, size * 0.66)).shadowed().at(x, y)
+            + animal(code, round(size * 0.7), "glad")).shadowed().at(x, y)
 
 
-FRIENDS = stack(porthole("🐠", TEAL, -150, -8, 116), porthole("🐢", PINK, 150, -8, 116), porthole("🐙", BLUE, 0, 0, 156),
+FRIENDS = stack(porthole(30, TEAL, -150, -8, 116), porthole(40, PINK, 150, -8, 116), porthole(10, BLUE, 0, 0, 156),
                 heart_icon(40).rotated(-16).at(-88, 62), heart_icon(32).rotated(14).at(92, 58))
 
 layout("tangoConnect.ExportJson", dialog(

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float nameWidth = 370;
+constexpr float nameWidth = 345;
 
 } // namespace
 
