@@ -46,7 +46,7 @@ FIRST_PAGE = page(
     "match", scene("wtsOc sOOtw ctwsl", swap=(3, 1)),
     "Swap two neighbours to line up three animals of a kind.", "Intercambia dos vecinos para alinear tres animales iguales.",
     "بدّل بين جارين لتصفّ ثلاثة حيوانات متشابهة.")
-page("rocket", scene("wtCs. CCwC. sl.>-", swap=(2, 1)),
+page("rocket", scene("wtCsl CCwCt .>-..", swap=(2, 1)),
      "Four in a line make a rocket. Tap it to fire: that costs no move!",
      "Cuatro en línea crean un cohete. Tócalo para lanzarlo: ¡no gasta movimientos!",
      "أربعة في صف تصنع صاروخًا. اضغط عليه لتطلقه دون أن تخسر حركة!")

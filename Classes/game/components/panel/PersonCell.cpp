@@ -7,6 +7,8 @@
 DecorateButton* PersonCell::initWithLayout(const std::string& file, std::string_view card) {
     rt::ui::Widget* layout = GUIUtil::getInstance()->getWidgetByName(file);
     if (!layout) return nullptr;
+    setName("row");
+    setSize(layout->size());
     addChild(layout);
     setViewRoot(layout);
     background = widget(card);
