@@ -27,15 +27,11 @@ void bindCheckBox(rt::ui::CheckBox* box, std::function<void(bool ticked)> handle
 bool InviteFriends::init() {
     if (!initWithLayout("inviteFriends.ExportJson", "action_panel")) return false;
     bindButton("close_btn", clickSound, [this] { close(); });
-    bindButton("invite_btn", clickSound, [this] {
-        if (inviteCallback) inviteCallback();
-    });
-    bindButton("more_btn", clickSound, [this] {
-        if (moreFriendsCallback) moreFriendsCallback();
-    });
+    bindButton("invite_btn", clickSound, [this] { onTouchInviteSelectFriends(); });
+    bindButton("more_btn", clickSound, [this] { onTouchMoreFriends(); });
     bindCheckBox(widget<rt::ui::CheckBox>("selectAll_cb"), [this](bool ticked) { isAllSelect(ticked); });
     for (unsigned i = 0; i < cellCount; ++i)
-        bindCheckBox(checkBoxOf(i), [this, i](bool ticked) { reportSelection(i, ticked); });
+        bindCheckBox(checkBoxOf(i), [this, i](bool ticked) { onTouchSelectFriend(i, ticked); });
 
     setKey("Invite_lbf", FontType::FONT_BUTTON, "inviteFriend_inviteBtn");
     setKey("selectall_lbf", FontType::FONT_OUTLINE_BLUE, "inviteFriend_selectAllCheckBox");
@@ -84,7 +80,7 @@ void InviteFriends::isAllSelect(bool ticked) {
         rt::ui::CheckBox* box = checkBoxOf(i);
         if (!box || !box->isTouchable() || !box->parent()->isVisible()) continue;
         box->setChecked(ticked);
-        reportSelection(i, ticked);
+        onTouchSelectFriend(i, ticked);
     }
 }
 
@@ -93,6 +89,14 @@ void InviteFriends::isExistFriends(bool none) {
     setShown("notFriends_lbf", none);
 }
 
-void InviteFriends::reportSelection(unsigned index, bool ticked) const {
+void InviteFriends::onTouchInviteSelectFriends() const {
+    if (inviteCallback) inviteCallback();
+}
+
+void InviteFriends::onTouchMoreFriends() const {
+    if (moreFriendsCallback) moreFriendsCallback();
+}
+
+void InviteFriends::onTouchSelectFriend(unsigned index, bool ticked) const {
     if (selectionCallback) selectionCallback(cellName(index), ticked);
 }

@@ -35,5 +35,8 @@ private:
     rt::ui::CheckBox* checkBoxOf(unsigned index) const;
     /// Empties the cell's photo frame and gives it, or null.
     rt::Node* resetCell(unsigned index, const std::string& name, bool selectable);
-    void reportSelection(unsigned index, bool ticked) const;
+
+    void onTouchInviteSelectFriends() const;
+    void onTouchMoreFriends() const;
+    void onTouchSelectFriend(unsigned index, bool ticked) const;
 };

@@ -95,10 +95,10 @@ void MultiFriendsPanel::fetchFriends() {
 
 void MultiFriendsPanel::onFriends(const Social::Users& friends, Social::FetchStatus status) {
     using enum Social::FetchStatus;
-    if (status == NotLogined) return setStatus("ShowFriends_nologin");
+    if (status == NotLogined) return setNotLoggedIn();
     // Asked apart, because a list that has arrived empty is answered as still loading.
     if (Social::shared()->getFetchStatus(Social::FetchItems::Friends) != Fetched && status != Fetched)
-        return setStatus("ShowFriends_loading");
+        return setLoading();
     setStatus("ShowFriends_nofriends");
     getPartFriendList(friends);
 }

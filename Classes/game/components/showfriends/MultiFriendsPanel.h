@@ -39,6 +39,8 @@ private:
     void onFriends(const Social::Users& friends, Social::FetchStatus status);
     void getPartFriendList(const Social::Users& friends);
     void setFriends(const Social::Users& friends, Ids selected);
+    void setLoading() { setStatus("ShowFriends_loading"); }
+    void setNotLoggedIn() { setStatus("ShowFriends_nologin"); }
     void setStatus(const char* key);
     void setSelectNum(std::size_t count);
 
