@@ -38,9 +38,10 @@ std::string forLog(JSONRequestData& request) {
 
 /// Whether somebody else has taken over since the request left. Their data must not get its answer.
 bool isForAnotherPlayer(const JSONRequestData& request, const UserData& data) {
-    const std::string current =
-        request.type == JSONRequestData::Login ? DataManagerBase::getFacebookId() : data.getId();
-    return !current.empty() && current != request.document["uid"].asString();
+    const std::string sender = request.document["uid"].asString();
+    // Tokens that outlived a logout would sign the next player's requests, and the server would refuse them all.
+    if (request.type == JSONRequestData::Login) return DataManagerBase::getFacebookId() != sender;
+    return !data.getId().empty() && data.getId() != sender;
 }
 
 /// A failure comes with the empty text. Nothing comes once the application is gone.

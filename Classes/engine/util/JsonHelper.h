@@ -122,10 +122,15 @@ template <class Key, class T>
 void value_to_json(Document& document, rapidjson::Value& json, const std::map<Key, T>& map) {
     json.SetObject();
     for (const auto& [key, item] : map) {
+        rapidjson::Value name;
+        rapidjson::Value member;
         if constexpr (std::convertible_to<Key, std::string_view>)
-            document.setValue(json, key, item);
+            value_to_json(document, name, key);
         else
-            document.setValue(json, std::to_string(key), item);
+            value_to_json(document, name, std::to_string(key));
+        value_to_json(document, member, item);
+        // The keys are distinct, and a search for each would take quadratic time.
+        json.AddMember(name, member, document.allocator());
     }
 }
 

@@ -30,9 +30,8 @@ void enterDebugMission(rt::Node*) {
 }
 
 void showNewestGate(rt::Node*) {
-    constexpr unsigned levelsPerRegion = 10;
     BlockerHelper::getInstance()->showUnlockBlocker(
-        static_cast<int>(Update::instance()->serverVersion.levels / levelsPerRegion));
+        static_cast<int>(Update::instance()->serverVersion.levels / LocalServer::LevelsPerRegion));
 }
 
 void showFontTest(rt::Node*) {

@@ -12,6 +12,7 @@
 #include "game/components/firstgifts/FirstGifts.h"
 #include "game/components/mapUI/MapBinding.h"
 #include "game/components/panel/PanelManager.h"
+#include "game/components/settlement/SettlementPanel.h"
 #include "game/components/support/SupportPanel.h"
 #include "game/sdk/SDK.h"
 #include "runtime/assets/Files.h"
@@ -72,9 +73,10 @@ void GM::registerLua() {
         .set("Community", SDK::Community)
         .set("FAQ", SDK::FAQ)
         .def("showSupportPanel", showSupportPanel)
-        .def("openSupport", [](int page) { SDK::openSupport(page == SDK::FAQ ? SDK::FAQ : SDK::Community); });
+        .def("openSupport", SDK::openSupport);
     globals.def("DecorateButton", decorateButton);
-    script::Table(L, "Settlement").set("None", 0).set("Next", 1).set("Close", 2).set("Retry", 3);
+    using Result = SettlementPanel::Result;
+    script::Table(L, "Settlement").set("None", Result::None).set("Next", Result::Next).set("Close", Result::Close).set("Retry", Result::Retry);
 }
 
 int GM::runScript(const std::string& path, bool useGivenPathOnly) {

@@ -149,6 +149,17 @@ TEST_F(ServerClient, ALateReplyDoesNotReachTheNextPlayer) {
     EXPECT_EQ(results(), "222/2 ");
 }
 
+TEST_F(ServerClient, ALoginAnsweredAfterALogoutLeavesNoTokens) {
+    signIn("7001");
+    NetProtocol::onLogout();
+    becomeUser("");
+    settle();
+
+    becomeUser("7002");
+    app->onGetMeAndFriends(Partner::instance()->me, {});
+    EXPECT_EQ(settle(), "0+1+");
+}
+
 TEST_F(ServerClient, ProgressComesBackOnAnotherDevice) {
     data().setScore(1, 2, {100, 1});
     data().starUnlockBlock(4, 3);

@@ -4,6 +4,7 @@
 #include "engine/app/Update.h"
 #include "engine/app/UpdateUtil.h"
 #include "engine/util/Scramble.h"
+#include "engine/util/StringUtil.h"
 #include "game/main/GM.h"
 #include "runtime/scene/Director.h"
 #include "runtime/script/Script.h"
@@ -121,7 +122,7 @@ protected:
         std::string packages;
         AppEvent::add(AppEvent::UpdateNews, "test", [&](AppEvent* event) { packages += event->attr("package"); });
         loadPlain("function config:init() self.servers.update = { urlPattern = host.updateHost } end",
-                  {.updateHost = servers.updateUrl()});
+                  {.updateHost = address});
         GM::getInstance()->requestServerVersion(); // A second request, ahead of the first answer.
         test::runFrames(3);
         AppEvent::remove(AppEvent::UpdateNews, "test");
@@ -129,6 +130,7 @@ protected:
     }
 
     desktop::LoopbackServers servers{test::tempDir() + "server/", test::tempDir() + "served/"};
+    std::string address = servers.updateUrl();
 };
 
 TEST_F(VersionCheck, AnnouncesANewerPackageOnce) {
@@ -140,6 +142,25 @@ TEST_F(VersionCheck, AnAnswerThatIsNoVersionLeavesTheQuestionOpen) {
     test::writeFile("served/update/res-ver/version.txt", "<html>");
     EXPECT_EQ(check(), "");
     EXPECT_FALSE(Update::instance()->serverVersion.wasSet());
+}
+
+TEST_F(VersionCheck, FetchesAPatchThatIsDue) {
+    test::writeFile("served/update/res-ver/version.txt", "1.220.1");
+    test::writeFile("served/update/res-ver/filelist.txt", R"({"lua-src/startup.lua": {"ts": 1, "p": 1}})");
+    test::writeFile("served/update/res/lua-src/startup.lua", "config.patched = true");
+    test::writeFile("package/res/lua-src/startup.lua", "config.patched = false");
+    EXPECT_EQ(check(), "");
+    test::runFrames(5);
+    EXPECT_EQ(GM::runScript("lua-src/startup.lua", false), 0);
+    EXPECT_TRUE(Config::shared()->getFromLua("patched").getBoolean());
+    EXPECT_EQ(UpdateUtil::getStringForKey("up_ver", ""), ".220.1");
+}
+
+TEST_F(VersionCheck, AsksNoUnprotectedServer) {
+    // This address would reach the server, but is not known for this machine's.
+    util::replace(address, "127.0.0.1", "0.0.0.0");
+    check();
+    EXPECT_TRUE(servers.requests(desktop::LoopbackServers::Endpoint::UpdateVersion).empty());
 }
 
 TEST_F(VersionCheck, AServerWithoutAVersionIsNotAskedAgain) {

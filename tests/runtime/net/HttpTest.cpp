@@ -5,6 +5,9 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <thread>
 
 namespace {
 
@@ -73,6 +76,26 @@ TEST_F(Http, GivesUpOnAServerThatSaysNothing) {
     const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
     EXPECT_EQ(fetch({.url = url, .timeout = 1}).status, rt::HttpResponse::NoResponse);
     close(silent);
+}
+
+TEST_F(Http, RefusesACertificateThatNobodyVouchesFor) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    httplib::SSLServer impostor(certificate.get(), key.get());
+    const int port = impostor.bind_to_any_port("127.0.0.1");
+    const std::jthread serving([&] { impostor.listen_after_bind(); });
+    const rt::HttpResponse response = fetch({.url = "https://127.0.0.1:" + std::to_string(port)});
+    impostor.stop();
+    EXPECT_EQ(response.status, rt::HttpResponse::NoResponse);
+    EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
 }
 
 TEST(TrustworthyUrl, IsHttpsOrThisMachine) {
