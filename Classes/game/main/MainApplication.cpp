@@ -143,6 +143,7 @@ void MainApplication::start(StartEvent kind) {
 void MainApplication::restart() {
     panels->setLoading(true);
     MapController::getInstance()->clearUp();
+    UIManager::shared()->removeTitleLayer(); // It would look for frames that are about to go.
     rt::FrameCache::shared().clear();
     rt::TextureCache::shared().clear();
     rt::ArmatureCache::shared().clear();
