@@ -15,6 +15,7 @@
 #include "runtime/input/Input.h"
 #include "runtime/scene/Director.h"
 #include "runtime/script/Script.h"
+#include "runtime/text/TextStyle.h"
 
 #include <SDL.h>
 
@@ -45,6 +46,12 @@ std::string localeOf(const Options& options) {
     return "en_US";
 }
 
+/// Names that the sprite fonts cannot spell are set in the device's Arial. This device has the game's own
+/// lettering in its place, scaled to be as wide and with lines high enough for the dots below Arabic letters.
+void installFonts() {
+    rt::substituteFont("Arial", {.face = "Lemonada Bold", .emScale = 0.72f, .lineHeight = 1.33f});
+}
+
 rt::Size sizeThatFits(rt::Size screen) {
     constexpr float titleBar = 64;
     const float scale = std::min((screen.height - titleBar) / Config::designSize.height, 1.f);
@@ -62,6 +69,7 @@ Host::Host(const Options& options, const std::string& dataDir)
 
     const std::string locale = localeOf(options);
     rt::device::language = locale.substr(0, locale.find('_'));
+    installFonts();
 
     if (headless_)
         rt::clock::simulateFrom(options.startTime);
@@ -107,7 +115,8 @@ void Host::startServers(const std::string& dataDir) {
 }
 
 void Host::startJava(const std::string& dataDir, const std::string& locale) {
-    const JavaSide::Settings settings{dataDir, locale, Config_PACKAGE_VERSION, servers_ ? servers_->url() : ""};
+    const JavaSide::Settings settings{dataDir, locale, Config_PACKAGE_VERSION,
+                                      servers_ ? servers_->url() : ""};
     if (!JavaSide::start(settings)) throw Failure("cannot start the Java side");
 }
 
@@ -126,7 +135,8 @@ float Host::frame(std::optional<float> seconds) {
 
 float Host::awaitNextFrame() {
     using Seconds = std::chrono::duration<float>;
-    std::this_thread::sleep_until(lastFrame_ + std::chrono::round<Clock::duration>(Seconds(director().frameInterval())));
+    std::this_thread::sleep_until(lastFrame_ +
+                                  std::chrono::round<Clock::duration>(Seconds(director().frameInterval())));
     const Clock::time_point previous = std::exchange(lastFrame_, Clock::now());
     return Seconds(lastFrame_ - previous).count();
 }
@@ -146,7 +156,8 @@ void Host::pollEvents() {
                       {event.button.x, event.button.y});
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.state & SDL_BUTTON_LMASK) touch(rt::TouchPhase::Moved, {event.motion.x, event.motion.y});
+            if (event.motion.state & SDL_BUTTON_LMASK)
+                touch(rt::TouchPhase::Moved, {event.motion.x, event.motion.y});
             break;
         case SDL_TEXTINPUT: type(event.text.text); break;
         case SDL_KEYDOWN:

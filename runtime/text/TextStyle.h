@@ -18,9 +18,20 @@ struct TextStyle {
     Size dimensions;     ///< A width wraps the text and a height cuts it off; 0 follows the text.
     TextAlign align = TextAlign::Left;
     VerticalAlign verticalAlign = VerticalAlign::Top;
+    float outline = 0; ///< The width of a dark rim, which lies inside the dimensions.
 
     bool operator==(const TextStyle&) const = default;
 };
+
+/// A typeface that takes the place of another, sized to suit layouts that were made for that one.
+struct FontSubstitute {
+    std::string face;     ///< A family and perhaps a weight, as in "Serif Bold".
+    float emScale = 1;    ///< Below 1 for a face with wider letters.
+    float lineHeight = 1; ///< In font sizes.
+};
+
+/// Holds for the texts that are set from now on.
+void substituteFont(const std::string& font, FontSubstitute substitute);
 
 /// The UTF-8 text in white, shaped and wrapped; null for an empty text. It is measured now and rasterised
 /// when it is first drawn.

@@ -3,6 +3,13 @@
 #include "engine/fontfactory/FacFontBase.h"
 #include "runtime/text/Label.h"
 
+namespace {
+
+/// The formats' colours are light, and like the sprite fonts they need a rim to be read on a light ground.
+constexpr float outlineWidth = 2;
+
+} // namespace
+
 CustomTextFac* CustomTextFac::getInstance() {
     static auto* instance = new CustomTextFac;
     return instance;
@@ -23,8 +30,10 @@ rt::Label* CustomTextFac::getCustomText(const std::string& fontName, const std::
     return getText(text, getTextFormat(fontName), width, align);
 }
 
-rt::Label* CustomTextFac::getText(const std::string& text, const CustomTextFormat& format, int width, char align) {
+rt::Label* CustomTextFac::getText(const std::string& text, const CustomTextFormat& format, int width,
+                                  char align) {
     rt::TextStyle style{format.ttfFont, float(format.size), {width, 0}};
+    style.outline = outlineWidth;
     if (align == FacFontBase::Centre) style.align = rt::TextAlign::Centre;
     if (align == FacFontBase::Right) style.align = rt::TextAlign::Right;
     auto* label = rt::make<rt::Label>(text, style);

@@ -28,7 +28,8 @@ bool facesOutward(const CellOutline& outline, CellOutline::Cell cell, CellOutlin
 } // namespace
 
 DrawFrameHelper::DrawFrameHelper(rt::Size frameSize, rt::Size backgroundSize)
-    : layout{wholePoints(backgroundSize.extent()), wholePoints(frameSize.extent() - backgroundSize.extent())} {}
+    : layout{wholePoints(backgroundSize.extent()),
+             wholePoints(frameSize.extent() - backgroundSize.extent())} {}
 
 void DrawFrameHelper::init(const rt::SpriteFrame* frame, rt::SpriteFrame* background) {
     const Grid9Frames pieces = extractGrid9(frame, layout.innerRect());
@@ -60,21 +61,29 @@ void DrawFrameHelper::drawBorder(const CellOutline& outline, CellOutline::Cell c
     const auto isDrawn = [&](CellOutline::Side side) { return whole || !facesOutward(outline, cell, side); };
 
     for (const CellOutline::Edge& edge : outline.edges(cell))
-        if (isDrawn(edge.side)) addPiece(edgeFrames[edge.side], layout.placeOf(edge))->setScale(layout.scaleOf(edge));
+        if (isDrawn(edge.side)) drawEdgeLine(edge);
+    for (const CellOutline::Turn turn : outline.outsideCorners(cell))
+        if (isDrawn(CellOutline::sideBefore(turn.corner)) || isDrawn(CellOutline::sideAfter(turn.corner)))
+            drawOutsideAngle(turn);
+    for (const CellOutline::Turn turn : outline.innerCorners(cell)) drawInnerAngle(turn);
+}
 
-    for (const CellOutline::Turn turn : outline.outsideCorners(cell)) {
-        if (!isDrawn(CellOutline::sideBefore(turn.corner)) && !isDrawn(CellOutline::sideAfter(turn.corner)))
-            continue;
-        for (const Frame& quarter : outsideCornerFrames[turn.corner]) addPiece(quarter, layout.placeOf(turn));
-    }
-    for (const CellOutline::Turn turn : outline.innerCorners(cell))
-        addPiece(insideCornerFrames[turn.corner], layout.placeOf(turn));
+void DrawFrameHelper::drawEdgeLine(const CellOutline::Edge& edge) {
+    addPiece(edgeFrames[edge.side], layout.placeOf(edge))->setScale(layout.scaleOf(edge));
+}
+
+void DrawFrameHelper::drawOutsideAngle(CellOutline::Turn turn) {
+    for (const Frame& quarter : outsideCornerFrames[turn.corner]) addPiece(quarter, layout.placeOf(turn));
+}
+
+void DrawFrameHelper::drawInnerAngle(CellOutline::Turn turn) {
+    addPiece(insideCornerFrames[turn.corner], layout.placeOf(turn));
 }
 
 void DrawFrameHelper::drawCellsBackground(const CellOutline& outline, bool whole) {
     for (const CellOutline::Cell cell : outline.cells()) {
-        const bool onRing =
-            cell.row == 0 || cell.col == 0 || cell.row == outline.rows() - 1 || cell.col == outline.cols() - 1;
+        const bool onRing = cell.row == 0 || cell.col == 0 || cell.row == outline.rows() - 1 ||
+                            cell.col == outline.cols() - 1;
         if (whole || !onRing) addPiece(backgroundFrame, layout.placeOf(cell));
     }
 }
@@ -84,16 +93,16 @@ rt::Sprite* DrawFrameHelper::addPiece(rt::SpriteFrame* frame, rt::Vec2 topDown) 
 }
 
 std::vector<rt::Sprite*> EngineUtil::createDrawFrame(const DrawFrameHelper::Cells& cells,
-                                                     const rt::SpriteFrame* frame, rt::SpriteFrame* background,
-                                                     bool whole) {
+                                                     const rt::SpriteFrame* frame,
+                                                     rt::SpriteFrame* background, bool whole) {
     DrawFrameHelper helper(frame->size(), background->size());
     helper.init(frame, background);
     return helper.refresh(cells, whole);
 }
 
 std::vector<rt::Sprite*> EngineUtil::createDrawFrame(rt::Rect& area, const DrawFrameHelper::Cells& cells,
-                                                     const rt::SpriteFrame* frame, rt::SpriteFrame* background,
-                                                     bool whole) {
+                                                     const rt::SpriteFrame* frame,
+                                                     rt::SpriteFrame* background, bool whole) {
     if (cells.empty()) return {};
     const rt::Vec2 count(cells[0].size(), cells.size());
     const rt::Vec2 cell = background->size().extent();

@@ -21,14 +21,18 @@ public:
     DrawFrameHelper(rt::Size frameSize, rt::Size backgroundSize);
     void init(const rt::SpriteFrame* frame, rt::SpriteFrame* background);
 
-    /// Returns all sprites made so far, borders before backgrounds; (0, 0) is the drawing's lower left corner.
-    /// Unless `whole`, the grid's outer ring is only context: it gets no background and no outward border.
+    /// Returns all sprites made so far, borders before backgrounds; (0, 0) is the drawing's lower left
+    /// corner. Unless `whole`, the grid's outer ring is only context: it gets no background and no outward
+    /// border.
     std::vector<rt::Sprite*> refresh(const Cells& cells, bool whole);
 
 private:
     using Frame = rt::Ref<rt::SpriteFrame>;
 
     void drawBorder(const CellOutline& outline, CellOutline::Cell cell, bool whole);
+    void drawEdgeLine(const CellOutline::Edge& edge);
+    void drawOutsideAngle(CellOutline::Turn turn);
+    void drawInnerAngle(CellOutline::Turn turn);
     void drawCellsBackground(const CellOutline& outline, bool whole);
     rt::Sprite* addPiece(rt::SpriteFrame* frame, rt::Vec2 topDown);
 
@@ -48,6 +52,7 @@ std::vector<rt::Sprite*> createDrawFrame(const DrawFrameHelper::Cells& cells, co
                                          rt::SpriteFrame* background, bool whole);
 /// Also reports the area inside the outer ring or, with `whole`, only the size of the entire drawing.
 std::vector<rt::Sprite*> createDrawFrame(rt::Rect& area, const DrawFrameHelper::Cells& cells,
-                                         const rt::SpriteFrame* frame, rt::SpriteFrame* background, bool whole);
+                                         const rt::SpriteFrame* frame, rt::SpriteFrame* background,
+                                         bool whole);
 
 } // namespace EngineUtil

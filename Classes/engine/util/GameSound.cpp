@@ -66,10 +66,12 @@ void init() {
 
 void setBGMEnable(bool on) {
     SoundHelper::getInstance()->setEnableFor(SoundHelper::Music, on);
+    Application::shared()->getDataManager()->setPlayMusic(on);
 }
 
 void setEffectEnable(bool on) {
     SoundHelper::getInstance()->setEnableFor(SoundHelper::Effect, on);
+    Application::shared()->getDataManager()->setPlayEffect(on);
 }
 
 void playGridBGM(int missionId) {

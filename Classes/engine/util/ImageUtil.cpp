@@ -1,5 +1,6 @@
 #include "engine/util/ImageUtil.h"
 
+#include "engine/util/AnimationHelper.h"
 #include "runtime/armature/Armature.h"
 #include "runtime/armature/Bone.h"
 #include "runtime/scene/ClipNode.h"
@@ -20,7 +21,8 @@ ImageUtil* ImageUtil::shared() {
     return instance;
 }
 
-rt::Node* ImageUtil::createClipNode(rt::Node* photo, rt::Size targetSize, rt::Size photoSize, rt::Node* stencil) {
+rt::Node* ImageUtil::createClipNode(rt::Node* photo, rt::Size targetSize, rt::Size photoSize,
+                                    rt::Node* stencil) {
     if (!stencil) stencil = rt::Sprite::fromFrameName("graphResources/photoClipper.png");
     auto* clip = rt::make<rt::ClipNode>(stencil);
     clip->setAlphaThreshold(0.5f);
@@ -46,12 +48,8 @@ void ImageUtil::addRoundPhotoToFrame(rt::Bone* bone, rt::Node* photo, rt::Size p
     rt::Node* clip = createClipNode(photo, frame->size(), photoSize);
     clip->setPosition(frame->size().extent() * (rt::centreAnchor - frame->anchor()));
 
-    auto* photoBone = rt::make<rt::Bone>(bone->name() + "photo");
-    photoBone->setDisplay(0, clip);
-    photoBone->showDisplay(0);
-    photoBone->setIgnoresMovement(true);
-    photoBone->setZOrder(bone->zOrder() + behindFrame);
-    bone->armature()->addBone(photoBone, bone->name());
+    AnimationHelper::addDisplayBone(*bone->armature(), bone->name() + "photo", clip, bone->name(),
+                                    bone->zOrder() + behindFrame);
 }
 
 rt::Node* ImageUtil::getRenderDisplay(rt::Bone* bone, int index) {

@@ -102,7 +102,7 @@ TEST_F(FontLayout, AMissingGlyphOrBlankSendsTheWholeTextToTheSystemFont) {
     auto* label = dynamic_cast<rt::Label*>(node->children().at(0).get());
     ASSERT_TRUE(label);
     EXPECT_EQ(label->text(), "A\nB");
-    EXPECT_EQ(label->style(), (rt::TextStyle{"Arial", 21, {90, 0}, rt::TextAlign::Right}));
+    EXPECT_EQ(label->style(), (rt::TextStyle{"Arial", 21, {90, 0}, rt::TextAlign::Right, {}, 2}));
     EXPECT_EQ(node->getColor(), rt::Color::fromHex(0x102030));
 
     EXPECT_TRUE(show("A", 0, 'L', "tight")->isBitmap());

@@ -1,7 +1,9 @@
+#include "engine/gmap/MapView.h"
 #include "engine/gmap/async_tmx/AsyncTiledMap.h"
 #include "engine/load/AsyncNodeTMX.h"
 #include "engine/util/Base64.h"
 #include "runtime/render/TextureCache.h"
+#include "runtime/scene/Viewpoint.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Pixels.h"
 
@@ -78,6 +80,21 @@ TEST(TileMap, PlacesTilesByOrientation) {
     EXPECT_EQ(drawMap(writeMap(topRight, "hexagonal")).litBounds(), rt::Rect(15, 10, 20, 20));
 }
 
+TEST(TileMap, ReadsObjectsAndGivesTilesADepth) {
+    std::string deep = layer("", {1, 0, 1, 0});
+    deep.insert(deep.find("<data"), "<properties><property name='vertexz' value='automatic'/></properties>");
+    const string file = writeMap(deep + "<objectgroup><object name='reef' x='5' y='10' width='8' height='4'>"
+                                        "<polygon points='0,0 8,-2'/></object></objectgroup>");
+    const rt::MapObject reef = rt::create<rt::TileMapInfo>(file)->objectGroups.at(0).objects.at(0);
+    EXPECT_EQ(reef.box, rt::Rect(5, 26, 8, 4));
+    EXPECT_EQ(reef.points.at(1), rt::Vec2(8, -2));
+
+    EXPECT_EQ(drawMap(file).litBounds(), rt::Rect(0, 0, 20, 40));
+    const rt::Node* tiles = rt::create<rt::TileMap>(file)->children().at(0);
+    EXPECT_EQ(rt::Viewpoint::of(*tiles->children().front()).vertexZ, -2);
+    EXPECT_EQ(rt::Viewpoint::of(*tiles->children().back()).vertexZ, -1);
+}
+
 TEST(TileMap, RefusesMalformedFiles) {
     for (const string body :
          {"<oops", "<layer width='2' height='2'/>", "<tileset firstgid='9' source='none.tsx'/>",
@@ -99,6 +116,19 @@ TEST(AsyncNodeTMX, LoadsTheTilesetsBeforeBuildingTheMap) {
     EXPECT_TRUE(scene->children().empty());
     runFor(0.5f);
     EXPECT_EQ(drawScene().at(10, 10), blue);
+}
+
+TEST(MapCell, ShowsATileMapOrALayout) {
+    rt::Node* scene = startScene();
+    MapCell* cell = MapCell::create(nullptr);
+    scene->addChild(cell);
+    ASSERT_TRUE(cell->load(writeMap(layer("", {0, 0, 3, 0}))));
+    runFor(0.5f);
+    EXPECT_EQ(drawScene().at(10, 10), blue);
+
+    ASSERT_TRUE(cell->load(writeFile("cell.json", R"({"widgetTree": {"options": {"name": "island"}}})")));
+    EXPECT_TRUE(cell->find("island"));
+    EXPECT_EQ(drawScene().at(10, 10), rt::black);
 }
 
 TEST(AsyncTiledMap, ReplacesThePlaceholderOfWhatComesIntoView) {

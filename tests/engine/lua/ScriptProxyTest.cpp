@@ -1,6 +1,8 @@
 #include "engine/lua/ScriptProxy/ScriptProxy.h"
 
+#include "desktop/servers/LoopbackServers.h"
 #include "runtime/assets/Files.h"
+#include "runtime/particles/ParticleSystem.h"
 #include "runtime/script/Binding.h"
 #include "tests/support/Finger.h"
 #include "tests/support/Pixels.h"
@@ -165,6 +167,31 @@ TEST_F(ScriptTable, ShowsItsBarWhenItIsLongAndMovesItWithAScrollNode) {
         assert(view:cellAt(2):position().x == 200 and track:position().y == 397))");
 }
 
+TEST_F(ScriptLibrary, ATableSurvivesAnswersOfTheWrongKind) {
+    const LogCapture log;
+    run(R"(dead = ListCell.create())");
+    runFrames(1);
+    run(R"(for _, answer in ipairs {7, "text", {}, true, scene, dead} do
+        scene:addChild(LuaTableView.createWithHandler(LuaEventHandler.create(function(event)
+            if event == "cellSize" and answer ~= 7 then return Size(50, 50) end
+            return answer
+        end), Size(100, 100)))
+    end)");
+    finger::swipe({50, 20}, {50, 90}, 3);
+    runFor(1);
+}
+
+TEST_F(ScriptLibrary, AFixedEmitterLeavesWhenItsTimeIsUp) {
+    const rt::Weak emitter = rt::make<rt::ParticleSystem>();
+    emitter->settings().duration = -1;
+    rt::script::Table(L).set("emitter", emitter.get());
+    run("scene:addChild(emitter) UIUtil.fixParticle(scene, 0.5, 0.1, true)");
+    runFor(0.4f);
+    EXPECT_TRUE(emitter);
+    runFor(0.4f);
+    EXPECT_FALSE(emitter);
+}
+
 TEST_F(ScriptLibrary, LoadsImagesFilesAndAddresses) {
     writePng("b.png", 4, 4);
     writeFile("notes/a.txt", "text");
@@ -179,6 +206,14 @@ TEST_F(ScriptLibrary, LoadsImagesFilesAndAddresses) {
         function(response, handler) hear(response.succeeded) hear(isAlive(handler)) end))");
     runFrames(2);
     EXPECT_EQ(heard(), "4 false true");
+
+    writeFile("photos/1.png", "bytes");
+    const desktop::LoopbackServers servers(tempDir() + "accounts", tempDir());
+    rt::script::Table(L).set("address", servers.url() + "/photos/1.png");
+    run(R"(LuaEventHandler.create():handleHttpRequest(HttpRequest.create(address),
+        function(response) hear(response.status) hear(response.body) end))");
+    runFrames(2);
+    EXPECT_EQ(heard(), "200 bytes");
 }
 
 TEST_F(ScriptLibrary, ActionsCallBackAndTurnTheEye) {

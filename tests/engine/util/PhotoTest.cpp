@@ -40,9 +40,11 @@ protected:
         addFriend("ann", servers.url() + "/photos/1.png");
     }
 
-    static void addFrame(const std::string& name, int side, const std::function<test::Texel(int, int)>& paint) {
-        rt::FrameCache::shared().add("graphResources/" + name + ".png",
-                                     rt::FrameCache::wholeFile(test::writePng(name + ".png", side, side, paint)));
+    static void addFrame(const std::string& name, int side,
+                         const std::function<test::Texel(int, int)>& paint) {
+        rt::FrameCache::shared().add(
+            "graphResources/" + name + ".png",
+            rt::FrameCache::wholeFile(test::writePng(name + ".png", side, side, paint)));
     }
 
     static void addFriend(const std::string& id, const std::string& photo) {
@@ -96,7 +98,8 @@ TEST_F(Photo, ArrivesRoundBehindItsFrameAndIsCached) {
 }
 
 TEST_F(Photo, StaysTheDefaultAfterABadDownload) {
-    for (const auto behaviour : {Servers::Behaviour::Fail, Servers::Behaviour::Garbage, Servers::Behaviour::Cut}) {
+    for (const auto behaviour :
+         {Servers::Behaviour::Fail, Servers::Behaviour::Garbage, Servers::Behaviour::Cut}) {
         servers.setBehaviour(Servers::Endpoint::Photo, behaviour);
         const rt::Weak photo = showFramedDefault();
         photos.initWithId("ann", photo.get());
@@ -114,7 +117,8 @@ TEST_F(Photo, StaysTheDefaultAfterABadDownload) {
 TEST_F(Photo, SurvivesAFailedRefresh) {
     std::vector<std::string> paths;
     const auto fetch = [&] {
-        PicCache::shared()->getPicFromInternet("ann", [&](const std::string& path) { paths.push_back(path); });
+        PicCache::shared()->getPicFromInternet("ann",
+                                               [&](const std::string& path) { paths.push_back(path); });
         test::runFrames(2);
     };
     fetch();
@@ -157,7 +161,8 @@ TEST_F(Photo, FillsAnImageWidgetOnlyWhileWanted) {
 
 TEST_F(Photo, TakesTheSizeOfABonesDisplay) {
     rt::ArmatureCache::shared().parse(R"({"armatures": [{"name": "card", "movements": [], "bones": [
-        {"name": "face", "x": 200, "y": 200, "displays": ["graphResources/photoDefault.png"]}]}]})", "card");
+        {"name": "face", "x": 200, "y": 200, "displays": ["graphResources/photoDefault.png"]}]}]})",
+                                      "card");
     auto* card = rt::make<rt::Armature>("card");
     scene->addChild(card);
     photos.initWithId("ann", ImageUtil::initBonePic(card->bone("face")));
@@ -170,4 +175,23 @@ TEST_F(Photo, TakesTheSizeOfABonesDisplay) {
     const test::Picture picture = test::drawScene();
     EXPECT_EQ(picture.at(centre), test::green);
     EXPECT_EQ(picture.litBounds(), rt::Rect(170, 170, 60, 60));
+}
+
+TEST_F(Photo, ReachesABoneAfterADownloadAndLetsGoOfOneThatHasLeft) {
+    rt::ArmatureCache::shared().parse(R"({"armatures": [{"name": "card", "movements": [], "bones": [
+        {"name": "face", "x": 200, "y": 200, "displays": ["graphResources/photoDefault.png"]}]}]})",
+                                      "card");
+    for (const bool stays : {true, false}) {
+        std::filesystem::remove(PicCache::shared()->cachedPath("ann"));
+        auto* card = rt::make<rt::Armature>("card");
+        const rt::Weak face = card->bone("face");
+        if (stays) scene->addChild(card);
+        photos.initWithId("ann", face.get());
+        test::runFrames(3);
+        EXPECT_EQ(bool(face), stays);
+        EXPECT_EQ(test::drawScene().at(centre), test::green);
+        if (face) {
+            EXPECT_EQ(face->children().size(), 1u) << "the spinner has gone";
+        }
+    }
 }

@@ -50,6 +50,24 @@ TEST(Label, WrapsShapesAndFallsBack) {
     EXPECT_GT(sizeOf("cut \xe2\x82", {"No Such Font", 0}).width, 0);
 }
 
+TEST(Label, ASubstituteSetsTheRoomAndAnOutlineLiesAroundTheInk) {
+    substituteFont("Narrow", {.face = "monospace", .emScale = 0.5f, .lineHeight = 1.5f});
+    const Ref label = make<Label>("█\n█", TextStyle{.font = "Narrow", .fontSize = 40, .outline = 4});
+    EXPECT_EQ(label->size().width, make<Label>("█", "Courier", 20)->size().width + 8);
+    EXPECT_NEAR(label->size().height, 2 * 60 + 8, 2);
+
+    Node* scene = test::startScene();
+    Sprite* ground = Sprite::fromFile(test::writePng("white.png", 400, 400));
+    for (Node* node : std::initializer_list<Node*>{ground, label}) {
+        node->setPosition({200, 200});
+        scene->addChild(node);
+    }
+    label->setColor(test::green);
+    const test::Picture picture = test::drawScene();
+    EXPECT_EQ(picture.at(200, 230), test::green);
+    EXPECT_TRUE(test::near(picture.at(192, 230), {51, 51, 51}));
+}
+
 TEST(Label, TakesItsColourAndKeepsItsStyleWhenEmptied) {
     const Ref label = make<Label>("█", TextStyle{"Arial", 40, {0, 60}, TextAlign::Right});
     label->setAnchor({0, 1});
