@@ -30,18 +30,22 @@ TEST(Grid9, KeepsUnevenCornersAndStretchesTheRest) {
     const std::string file = test::writePng("nine.png", 70, 50, [](int x, int y) {
         return test::Texel{colorOfPiece((x >= 15) + (x >= 35), (y >= 23) + (y >= 31))};
     });
-    const auto* frame = rt::make<rt::SpriteFrame>(rt::FrameCache::wholeFile(file)->texture(), rt::Rect{5, 7, 60, 36});
+    const auto* frame =
+        rt::make<rt::SpriteFrame>(rt::FrameCache::wholeFile(file)->texture(), rt::Rect{5, 7, 60, 36});
 
-    const auto picture = draw(EngineUtil::grid9ScaleSprite(frame, {10, 16, 30, 12}, {100, 300, 200, 100}), scene);
+    const auto picture =
+        draw(EngineUtil::grid9ScaleSprite(frame, {10, 16, 30, 12}, {100, 300, 200, 100}), scene);
     EXPECT_EQ(picture.litBounds(), rt::Rect(100, 200, 200, 100));
     const float xs[] = {108, 116, 264, 271};
     const float ys[] = {285, 278, 218, 210};
     for (int col = 0; col < 4; ++col)
         for (int row = 0; row < 4; ++row)
-            EXPECT_PRED3(test::near, picture.at(xs[col], ys[row]), colorOfPiece((col + 1) / 2, (row + 1) / 2), 3);
+            EXPECT_PRED3(test::near, picture.at(xs[col], ys[row]), colorOfPiece((col + 1) / 2, (row + 1) / 2),
+                         3);
 
     const auto hole = draw(EngineUtil::grid9ScaleSprite(frame->texture(), frame->rect(), {10, 16, 20, 8},
-                                                        {150, 20, 30, 30}, {100, 300, 200, 100}), scene);
+                                                        {150, 20, 30, 30}, {100, 300, 200, 100}),
+                           scene);
     EXPECT_EQ(hole.at(265, 265), colorOfPiece(1, 1));
     EXPECT_EQ(hole.at(200, 230), colorOfPiece(0, 2));
 }
@@ -50,12 +54,14 @@ TEST(DrawFrame, BordersExactlyTheOutsideOfEveryShape) {
     constexpr int cellWidth = 20, cellHeight = 24, half = 4;
     rt::Node* scene = test::startScene();
     const rt::Ref frame = rt::FrameCache::wholeFile(test::writePng("frame.png", 28, 32, test::red));
-    const rt::Ref fill = rt::FrameCache::wholeFile(test::writePng("fill.png", cellWidth, cellHeight, test::green, 128));
+    const rt::Ref fill =
+        rt::FrameCache::wholeFile(test::writePng("fill.png", cellWidth, cellHeight, test::green, 128));
 
     // A hole, inner corners, straight runs, and contacts along both diagonals.
     const DrawFrameHelper::Cells cells = {{1, 1, 1, 0, 1}, {1, 0, 1, 1, 0}, {1, 1, 1, 0, 1}, {0, 1, 0, 0, 1}};
     const auto isSet = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x / cellWidth < 5 && y / cellHeight < 4 && cells[y / cellHeight][x / cellWidth];
+        return x >= 0 && y >= 0 && x / cellWidth < 5 && y / cellHeight < 4 &&
+               cells[y / cellHeight][x / cellWidth];
     };
     rt::Rect area;
     const auto picture = draw(EngineUtil::createDrawFrame(area, cells, frame, fill, true), scene);
@@ -65,7 +71,8 @@ TEST(DrawFrame, BordersExactlyTheOutsideOfEveryShape) {
             const bool isNear = isSet(x - half, y - half) || isSet(x + half, y - half) ||
                                 isSet(x - half, y + half) || isSet(x + half, y + half);
             const rt::Color expected = isSet(x, y) ? rt::Color{0, 128, 0} : isNear ? test::red : rt::black;
-            ASSERT_PRED3(test::near, picture.at(rt::Vec2(x + half, 103 - half - y)), expected, 3) << x << "," << y;
+            ASSERT_PRED3(test::near, picture.at(rt::Vec2(x + half, 103 - half - y)), expected, 3)
+                << x << "," << y;
         }
     }
 }
@@ -88,7 +95,7 @@ TEST(DrawFrame, TreatsTheOuterRingAsContextUnlessWhole) {
 
 TEST(GrayHelper, GreysASubtreeAndBringsItsColoursBack) {
     rt::Node* scene = test::startScene();
-    rt::files::setPackageRoot(test::sourceDir() + "content");
+    rt::files::setPackageRoot(test::sourceDir() + "content/files");
     auto* button = rt::make<rt::ui::Image>(test::writePng("red.png", 20, 20, test::red));
     button->setPosition({50, 50});
     auto* badge = rt::Sprite::fromFile(test::writePng("green.png", 20, 20, test::green, 128));
