@@ -37,7 +37,7 @@ for code, creature in BOSSES.items():
              Bone("body", cross_look, wincing)
              .on("1", breathe(110), bob(110, 5))
              .on("2", breathe(50, 0.06).repeated(2), sway(100, 5))
-             .on("3", tween(display={0: 1, 30: 0}), squash(36, 0.2), shake(36, 10))
+             .on("3", tween(display={0: 1, 56: 0}), squash(36, 0.2), shake(36, 10))
              .on("4", tween(scale={0: 1, 30: 0.82, 42: 1.28, 66: 1}), shake(30, 6))
              .on("5", tween(display=1), shake(18, 14).repeated(2), tween("backIn", scale={30: 1, 56: 0})),
              Bone("sweat", SWEAT, at=(62, 52), opacity=0)

@@ -79,7 +79,11 @@ void MissionManager::addFrontBooster(GridType code) {
 }
 
 void MissionManager::addStep(int moves) {
-    GameManager::shared()->setGameStatus(GameManager::STATUS_IDLE);
+    // A finger that was down before touch was blocked can still buy moves, which must not hand the player a
+    // board that is being dealt anew or has been won.
+    GameManager& game = *GameManager::shared();
+    if (game.getGameStatus() != GameManager::STATUS_SHUFFLE && !game.getIsMissionComplete())
+        game.setGameStatus(GameManager::STATUS_IDLE);
     if (dataHelper) dataHelper->addLimitStep(moves);
 }
 

@@ -9,6 +9,7 @@ namespace {
 constexpr const char* idleMovement = "1";
 constexpr const char* selectMovement = "2";
 constexpr const char* clearMovement = "5";
+constexpr float clearedLookTime = 30;
 } // namespace
 
 AnimalGrid::AnimalGrid(GridType type, rt::Armature* armature) : ItemGrid(type, armature) {
@@ -51,7 +52,7 @@ void AnimalGrid::play4ClearMotion() {
 void AnimalGrid::play4ClearMotionAndResume() {
     if (!isAnimal()) return;
     playOnce(clearMovement);
-    resumeIdleAfter(30);
+    resumeIdleAfter(clearedLookTime);
 }
 
 void AnimalGrid::play5DropMotion() {

@@ -14,6 +14,8 @@ constexpr const char* hurtMovement = "3";
 constexpr const char* attackMovement = "4";
 constexpr const char* deathMovement = "5";
 constexpr double weakBelow = 0.3; ///< Of the full hit points.
+constexpr float hurtFadeTime = 0.3f;
+constexpr float hurtTintTime = 1;
 
 const Boss* missionBoss() {
     const Mission* mission = MissionManager::sharedManager()->getMission();
@@ -42,7 +44,8 @@ bool BossGrid::subtractHp(int damage) {
 void BossGrid::play2RestMotion() {
     if (isDead) return;
     const Boss* boss = missionBoss();
-    playLooped(boss && boss->hp.toValue() < weakBelow * boss->maxHp.toValue() ? weakMovement : strongMovement);
+    playLooped(boss && boss->hp.toValue() < weakBelow * boss->maxHp.toValue() ? weakMovement
+                                                                              : strongMovement);
 }
 
 void BossGrid::play4ClearMotion() {
@@ -57,7 +60,7 @@ void BossGrid::play7HurtMotion() {
     if (isDead) return;
     playOnce(hurtMovement);
     getItem()->setColor(rt::black);
-    runOnItem(rt::act::together({rt::act::fadeIn(0.3f), rt::act::tintTo(1, rt::white)}));
+    runOnItem(rt::act::together({rt::act::fadeIn(hurtFadeTime), rt::act::tintTo(hurtTintTime, rt::white)}));
 }
 
 void BossGrid::play8AttackMotion() {

@@ -7,6 +7,8 @@
 namespace {
 constexpr const char* lastUnlock = "1_unlock";
 constexpr float cagedScale = 0.8f;
+constexpr float regrowTime = 0.2f;
+constexpr float unlockTime = 0.5f;
 constexpr int behindAnimal = 0;
 constexpr int beforeAnimal = 2;
 } // namespace
@@ -35,7 +37,7 @@ void CageAnimalGrid::play4ClearMotion() {
 
 void CageAnimalGrid::play4ClearMotionAndResume() {
     play4ClearMotion();
-    resumeIdleAfter(0.5f);
+    resumeIdleAfter(unlockTime);
 }
 
 void CageAnimalGrid::playDropAction() {
@@ -69,7 +71,7 @@ void CageAnimalGrid::onPlayMotionHandler(const std::string& completedMovement) {
 
 void CageAnimalGrid::openLastLock() {
     playOnLocks(lastUnlock);
-    runOnItem(rt::act::scaleTo(0.2f, 1));
+    runOnItem(rt::act::scaleTo(regrowTime, 1));
 }
 
 void CageAnimalGrid::playOnLocks(const std::string& movement) {

@@ -3,6 +3,7 @@
 bool CrateGrid::onDestroy() {
     if (hitPoints <= 0) return false;
     if (--hitPoints == 0) return true;
+    // The tens of the item's own code count its hit points down.
     setGridType(getGridType() + 10);
     reopenCell();
     changeShape();

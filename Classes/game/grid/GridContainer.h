@@ -275,6 +275,7 @@ private:
     void closeBoosterLater(float delay);
     void refund(GridType booster);
     void returnTouch();
+    rt::Vec2 targetPoint(Coordina cell) const;
     void mark(Coordina cell, EffectID effect);
     void preGameRegisteringBomb(Coordina cell);
     void inGameClip(Coordina cell);

@@ -133,10 +133,16 @@ void GridContainer::returnTouch() {
     if (isPlayersTurn()) ui().activeTouch();
 }
 
+/// The scene point at which a booster strikes. The boss's first cell gives the middle of the boss.
+rt::Vec2 GridContainer::targetPoint(Coordina cell) const {
+    const ItemGrid* item = getItemGrid(cell);
+    return item && item == bossGrid.get() ? scenePoint(*item) : scenePoint(cell);
+}
+
 /// Plays the effect inside a selection marker.
 void GridContainer::mark(Coordina cell, EffectID effect) {
-    const unsigned marker = effects().addSelectEffect(scenePoint(cell));
-    effects().playItem(scenePoint(cell), effect, [marker] { effects().removeSelectEffect(marker); });
+    const unsigned marker = effects().addSelectEffect(targetPoint(cell));
+    effects().playItem(targetPoint(cell), effect, [marker] { effects().removeSelectEffect(marker); });
 }
 
 // Boosters that are aimed at a cell.
@@ -175,14 +181,14 @@ void GridContainer::grab(Coordina cell) {
 }
 
 void GridContainer::inGameRocketCross(Coordina cell) {
-    effects().playItem(scenePoint(cell), EffectID::CrossRocket);
+    effects().playItem(targetPoint(cell), EffectID::CrossRocket);
     clearByMove = true;
     powerUpItemClear(mission().getRocketDestroyHVList(cell, true), PowerDownWreckMode::OneByOne);
 }
 
 void GridContainer::inGameRocketThree(Coordina cell) {
     for (const EffectID rockets : {EffectID::ThreeColumnRocket, EffectID::ThreeRowRocket})
-        effects().playItem(scenePoint(cell), rockets, {}, game().getEffectTop());
+        effects().playItem(targetPoint(cell), rockets, {}, game().getEffectTop());
 
     // Both are listed before either is reserved, so the cells where they cross are hit twice.
     const CoordinaGroups columns = mission().getRocketDestroyVList(cell, 3, true);
@@ -202,6 +208,7 @@ void GridContainer::inGameNets(Coordina cell) {
 
     beginBoosterAction();
     const std::vector<Target> targets = targetsWhere([prey](GridType code) { return code == prey; });
+    // Two nets fall on each animal; the second takes the marker away when it is done.
     for (const Target& target : targets) {
         effects().playItem(scenePoint(target.cell), EffectID::Nets);
         mark(target.cell, EffectID::Nets);

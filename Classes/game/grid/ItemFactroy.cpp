@@ -35,7 +35,8 @@ ItemGrid* build(GridType type, const std::string& armature) {
 
 ItemGrid* buildAnimal(GridType type, const std::string& armature) {
     const auto get = AnimationHelper::getArmature;
-    if (GridCode::locks(type)) return rt::make<CageAnimalGrid>(type, get(armature), get("lockTop"), get("lockBottom"));
+    if (GridCode::locks(type))
+        return rt::make<CageAnimalGrid>(type, get(armature), get("lockTop"), get("lockBottom"));
     if (GridCode::iceLayers(type)) return rt::make<IceAnimalGrid>(type, get(armature), get("ice"));
     return GridCode::isPlainAnimal(type) ? build<AnimalGrid>(type, armature) : nullptr;
 }
@@ -73,8 +74,12 @@ const Kind* kindOf(GridType type) {
     return nullptr;
 }
 
+/// Crates for which there is no picture.
+constexpr Interval bareCrates{GridCode::jellyfish + 1, CRATE.lo};
+
 ItemGrid* buildItem(GridType type, const std::string& armature) {
     if (type == GridCode::thinFloor) return Floor::create(1);
+    if (bareCrates.include(type)) return rt::make<CrateGrid>(type, nullptr);
     const Kind* kind = kindOf(type);
     return kind && kind->build ? kind->build(type, armature) : nullptr;
 }
@@ -110,10 +115,12 @@ std::string ItemFactroy::getItemPicName(GridType type) {
 }
 
 ItemGrid* ItemFactroy::creatItemGrid(GridType type) {
-    RT_ASSERT(isBandMaterial, "No binding material! 'AnimalGridContainer::bindMaterial()' function called in the "
-                              "initialization.");
+    RT_ASSERT(isBandMaterial,
+              "No binding material! 'AnimalGridContainer::bindMaterial()' function called in the "
+              "initialization.");
     const auto armature = getItemAnmNameBy(type);
-    if (!RT_ASSERT(armature, "Create AnimalGridContainer::creatGridBox::tempName fail with NULL!")) return nullptr;
+    if (!RT_ASSERT(armature, "Create AnimalGridContainer::creatGridBox::tempName fail with NULL!"))
+        return nullptr;
 
     ItemGrid* item = buildItem(type, *armature);
     const Config::GridCofig& grid = Config::shared()->getGridCofig();

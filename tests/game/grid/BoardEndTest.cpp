@@ -52,10 +52,13 @@ TEST_F(BoardShuffle, ABoardWithoutAMoveIsDealtAnewAfterThePraise) {
 }
 
 TEST_F(BoardShuffle, AnIdlePlayerIsShownAMoveOrElseAPowerUp) {
-    const std::pair<Rows, Coordina> hints[] = {{{{10, 10, 20, 10, O}}, {3, 0}}, {{{10, 30, 20, 10, O}}, {4, 0}}};
+    const std::pair<Rows, Coordina> hints[] = {{{{10, 10, 20, 10, O}}, {3, 0}},
+                                               {{{10, 30, 20, 10, O}}, {4, 0}}};
     for (const auto& [grid, hinted] : hints) {
         play({grid});
-        const auto stirs = [](Coordina cell) { return board().getItemGrid(cell)->getItem()->actionCount() > 0; };
+        const auto stirs = [](Coordina cell) {
+            return board().getItemGrid(cell)->getItem()->actionCount() > 0;
+        };
         ASSERT_TRUE(runUntil([&] { return !stirs(hinted); }));
         ASSERT_TRUE(runUntil([&] { return stirs(hinted); }));
         EXPECT_FALSE(stirs({2, 0}));
@@ -90,12 +93,29 @@ TEST_F(BoardEnd, PowerUpsThatAreLeftFireAndCanStillWin) {
 }
 
 TEST_F(BoardEnd, WithoutMovesOrGoalsMoreMovesAreOffered) {
-    play({.grid = {{10, 10, 20, 10}}, .moves = 1});
+    play({.grid = {{10, 10, 20, 10, -1, 30, 30, 40, 30}}, .moves = 1});
     drag({3, 0}, {2, 0});
-    ASSERT_TRUE(runUntil([] { return game().getGameStatus() >= STATUS_ADD_STEP_OFFER; }));
-    EXPECT_THAT(game().getGameStatus(), testing::AnyOf(STATUS_ADD_STEP_OFFER, STATUS_LEAVING));
+    ASSERT_TRUE(reaches(STATUS_ADD_STEP_OFFER));
     EXPECT_FALSE(game().getIsMissionComplete());
     EXPECT_FALSE(UIManager::shared()->isTouchForbidden());
+
+    MissionManager::sharedManager()->addStep(5);
+    settle();
+    EXPECT_EQ(mission().getLimitStepNum(), 5);
+}
+
+TEST_F(BoardEnd, MovesBoughtDuringAShuffleOrAfterTheWinInterruptNeither) {
+    start({{{10, 30, 40, 10, 50}, {40, 53, 10, 30, 24}}});
+    ASSERT_TRUE(reaches(STATUS_SHUFFLE));
+    MissionManager::sharedManager()->addStep(5);
+    EXPECT_TRUE(UIManager::shared()->isTouchForbidden());
+    settle();
+    EXPECT_EQ(mission().getLimitStepNum(), 15);
+
+    start({.grid = {{10, 20, 30}}, .moves = 2, .goals = "[]"});
+    ASSERT_TRUE(reaches(STATUS_GRAND_FINALE));
+    MissionManager::sharedManager()->addStep(1);
+    EXPECT_TRUE(reaches(STATUS_LEAVING));
 }
 
 TEST_F(BoardEnd, TheBonusRunSpendsEveryMoveWhateverItsColumnsHold) {

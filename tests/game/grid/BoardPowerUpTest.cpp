@@ -2,9 +2,11 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/UserData.h"
+#include "engine/util/GrayHelper.h"
 #include "game/main/UIManager.h"
 #include "tests/support/Board.h"
 #include "tests/support/Finger.h"
+#include "tests/support/Pixels.h"
 
 using namespace test;
 
@@ -167,6 +169,29 @@ TEST_F(BoardBoosters, OneWithNothingToDoIsGivenBack) {
     useBooster(GridCode::inGameClip, {1, 0});
     settle();
     EXPECT_EQ(codes(), (Rows{{10, O}}));
+}
+
+TEST_F(BoardBoosters, AButtonIsGreyWhileTheBoardHasNoWorkForIt) {
+    openContext();
+    Application::shared()->getUserData()->setScore(1, 100, {});
+    play({.grid = {{13, -20, O}}, .boosters = "[22, 21, 23]"});
+    const auto greyButtons = [] {
+        const auto isGrey = [](const auto& self, const rt::Node& node) -> bool {
+            return node.program() == GrayHelper::getGrayShaderProgram() ||
+                   std::ranges::any_of(node.children(),
+                                       [&](const rt::Node* child) { return self(self, *child); });
+        };
+        std::vector<int> slots;
+        for (const int slot : {1, 2, 3})
+            if (isGrey(isGrey, *game().getLayer()->require<rt::Node>(rt::format("booster%d_panel", slot))))
+                slots.push_back(slot);
+        return slots;
+    };
+    EXPECT_EQ(greyButtons(), std::vector{3});
+
+    useBooster(GridCode::inGameShears);
+    settle();
+    EXPECT_EQ(greyButtons(), (std::vector{1, 3}));
 }
 
 TEST_F(BoardBoosters, NoneLeavesTheBoardDeafToTouches) {

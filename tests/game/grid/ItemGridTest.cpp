@@ -1,9 +1,9 @@
+#include "Config.h"
 #include "game/data/Mission.h"
 #include "game/data/MissionManager.h"
 #include "game/grid/BossGrid.h"
 #include "game/grid/Floor.h"
 #include "game/grid/ItemFactroy.h"
-#include "Config.h"
 #include "tests/support/StandInArt.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,8 @@ protected:
         ItemFactroy::getInstance()->setIsBandMaterial(true);
 
         mission = MissionManager::sharedManager()->missionParseText(R"({"map": {"lv": 1, "gameMode": 3,
-            "bg": [[0, 0], [0, 0]], "grid": [[10, 10], [10, 10]], "boss": {"id": -110, "hp": 100}}})", "test");
+            "bg": [[0, 0], [0, 0]], "grid": [[10, 10], [10, 10]], "boss": {"id": -110, "hp": 100}}})",
+                                                                    "test");
         board->setSize({300, 400});
         scene->addChild(board);
     }
@@ -39,7 +40,9 @@ protected:
         return item;
     }
 
-    static const std::string& movementOf(const ItemGrid* item) { return item->getItem()->animation().movementName(); }
+    static const std::string& movementOf(const ItemGrid* item) {
+        return item->getItem()->animation().movementName();
+    }
 
     rt::Node* scene = test::startScene();
     rt::Node* board = rt::make<rt::Node>();
@@ -51,8 +54,15 @@ protected:
 
 TEST_F(Items, WearDownHitByHitAndReopenTheirCell) {
     // The first code, and the model's after each hit that leaves something in the cell.
-    const std::vector<GridType> stories[] = {{13, 12, 11, 10}, {25, 24, 20}, {-22, -21, -20}, {-31, -30},
-                                             {-43, -43, -43, -43, -43}, {10}, {-11}, {-52}, {-60}};
+    const std::vector<GridType> stories[] = {{13, 12, 11, 10},
+                                             {25, 24, 20},
+                                             {-22, -21, -20},
+                                             {-31, -30},
+                                             {-43, -43, -43, -43, -43},
+                                             {10},
+                                             {-11},
+                                             {-52},
+                                             {-60}};
     for (const auto& codes : stories) {
         SCOPED_TRACE(codes[0]);
         ItemGrid* item = put(codes[0]);
@@ -83,12 +93,15 @@ TEST_F(Items, ACageOpensEvenWithoutItsClearMotion) {
 }
 
 TEST_F(Items, OnlyKnownCodesAreBuilt) {
-    for (const GridType code : {0, 2, 16, 19, 70, -9, -25, -45, -57, -105, -1010})
+    for (const GridType code : {0, 2, 16, 19, 70, -9, -25, -57, -105, -1010})
         EXPECT_EQ(ItemFactroy::getInstance()->creatItemGrid(code), nullptr) << code;
+    const ItemGrid* bareCrate = ItemFactroy::getInstance()->creatItemGrid(-45);
+    ASSERT_TRUE(bareCrate);
+    EXPECT_FALSE(bareCrate->getItem());
 
-    const std::pair<GridType, const char*> names[] = {{68, "60"},   {19, ""},     {-8, "-8"},       {-11, "-11"},
-                                                      {-22, "-20"}, {-56, "-50"}, {-109, ""},       {-110, "-110"},
-                                                      {-1002, ""},  {-1014, ""},  {-1032, "-1032"}, {-1020, "-1020"}};
+    const std::pair<GridType, const char*> names[] = {
+        {68, "60"}, {19, ""},       {-8, "-8"},  {-11, "-11"}, {-22, "-20"},     {-56, "-50"},
+        {-109, ""}, {-110, "-110"}, {-1002, ""}, {-1014, ""},  {-1032, "-1032"}, {-1020, "-1020"}};
     for (const auto& [code, name] : names) EXPECT_EQ(ItemFactroy::getItemAnmNameBy(code), name) << code;
 }
 
