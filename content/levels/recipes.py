@@ -56,7 +56,7 @@ BOSS_LEVELS = range(40, 231, 10)
 LAST_LEVEL = 230
 
 # Levels whose first draw played too long or too short, and the draw that they have instead.
-REDRAWN = {}
+REDRAWN = {82: 1, 89: 1, 102: 1, 117: 1, 161: 1, 172: 1, 222: 1, 229: 1}
 
 
 def mirrored(halves, shared_middle=True):
@@ -125,7 +125,7 @@ class Draft:
 
 def round_up(draft):
     draft.obstruct()
-    draft.ask_for_animals(draft.random.choice([2, 3]), 30, 50)
+    draft.ask_for_animals(draft.random.choice([2, 3]), 45, 70)
 
 
 def stampede(draft):
@@ -133,21 +133,21 @@ def stampede(draft):
     draft.level.colours = 4
     draft.obstruct()
     draft.place(draft.random.choice(["*", ">", "^", "+"]), 2)
-    draft.ask_for_animals(4, 55, 90)
+    draft.ask_for_animals(4, 85, 99)
 
 
 def rainbow(draft):
     draft.level.colours = 6
     draft.place("**", 2)
-    draft.ask_for_animals(3, 15, 30)
+    draft.ask_for_animals(3, 22, 36)
 
 
 def sweep(draft):
-    draft.lay_floor(draft.rising(16, 26), thick=draft.rising(2, 10))
+    draft.lay_floor(draft.rising(22, 30), thick=draft.rising(6, 16))
 
 
 def dig(draft):
-    draft.lay_floor(draft.rising(12, 20), thick=draft.rising(0, 5))
+    draft.lay_floor(draft.rising(17, 24), thick=draft.rising(4, 10))
     draft.obstruct(besides="V")
 
 
@@ -156,14 +156,14 @@ def prune(draft):
     draft.level.goals[leaf] = draft.place(leaf, draft.rising(11, 15), rows=range(3, 7))
     if draft.number > 100:
         draft.obstruct(besides="LV")
-    draft.ask_for_animals(1, 30, 45)
+    draft.ask_for_animals(1, 45, 65)
 
 
 def mine(draft):
     hardest = draft.known(["X2", "X3"])[-1]
     draft.level.goals["X"] = draft.place(hardest, draft.rising(4, 7)) + draft.place("X2", 4)
     draft.obstruct(besides="X")
-    draft.ask_for_animals(1, 20, 40)
+    draft.ask_for_animals(2, 40, 60)
 
 
 def shower(piece, share, early, late):
@@ -175,7 +175,7 @@ def shower(piece, share, early, late):
         draft.level.falling[wanted] = share
         draft.level.goals[wanted] = draft.rising(early, late)
         draft.obstruct(besides=wanted)
-        draft.ask_for_animals(1, 25, 40)
+        draft.ask_for_animals(1, 40, 60)
 
     return recipe
 
@@ -183,19 +183,19 @@ def shower(piece, share, early, late):
 def quarry(draft):
     draft.level.goals["S"] = draft.place("S", draft.rising(3, 6), rows=range(1, 4))
     draft.obstruct(besides="SV")
-    draft.ask_for_animals(2, 25, 40)
+    draft.ask_for_animals(2, 40, 60)
 
 
 def duel(draft):
     turn = BOSS_LEVELS.index(draft.number) + 1
     code, throws = BOSSES[turn % len(BOSSES)]
     draft.level.board = mirrored(draft.random.choice(ARENAS), shared_middle=False)
-    draft.level.boss = Boss(code, hp=draft.rising(13, 22) * 10, every=3, cells=draft.rising(1.6, 3),
+    draft.level.boss = Boss(code, hp=draft.rising(14, 24) * 10, every=3, cells=draft.rising(1.6, 3),
                             throws=throws if draft.known(throws) else "X2")
 
 
-RECIPES = [round_up, stampede, rainbow, sweep, dig, dig, prune, mine, quarry, shower("M", 0.08, 12, 20),
-           shower("J", 0.09, 12, 22)]
+RECIPES = [round_up, stampede, rainbow, sweep, dig, dig, prune, mine, quarry, shower("M", 0.08, 17, 26),
+           shower("J", 0.09, 18, 28)]
 
 
 def cook(number):

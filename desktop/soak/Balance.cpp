@@ -16,6 +16,8 @@ namespace {
 
 constexpr int plentyOfMoves = 80;
 constexpr int fewestMoves = 15;
+/// The bot overlooks no move, and people do.
+constexpr int movesForOversights = 2;
 constexpr int lastLesson = 20;
 /// The bonus run clears a column for each move that is left, and pays for each cell and for its star.
 constexpr int bonusForCell = 60;
@@ -67,7 +69,7 @@ void printLevel(int level, const std::vector<Sample>& samples) {
     };
     const double usual = mean([](const Sample& sample) { return std::log(sample.moves); });
     const double spread = std::sqrt(mean([&](const Sample& sample) { return std::pow(std::log(sample.moves) - usual, 2); }));
-    const int moves = std::max<int>(std::ceil(std::exp(usual) * (1 + marginOf(level) * spread)), fewestMoves);
+    const int moves = std::max<int>(std::ceil(std::exp(usual) * (1 + marginOf(level) * spread)) + movesForOversights, fewestMoves);
 
     std::vector<int> scores;
     for (const Sample& sample : samples)

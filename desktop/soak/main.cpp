@@ -21,7 +21,7 @@ struct Command {
 
 constexpr Command commands[] = {
     {"missions", soakMissions, 460, "plays missions, half of them impatiently, and inspects the board"},
-    {"balance", balanceLevels, 3680, "measures the levels and prints content/levels/balance.txt"},
+    {"balance", balanceLevels, 9200, "measures the levels and prints content/levels/balance.txt"},
 };
 
 void printUsage() {
