@@ -15,7 +15,6 @@ namespace desktop::soak {
 namespace {
 
 constexpr int plentyOfMoves = 80;
-constexpr int fewestMoves = 15;
 /// The bot overlooks no move, and people do.
 constexpr int movesForOversights = 2;
 constexpr int lastLesson = 20;
@@ -58,6 +57,11 @@ double marginOf(int level) {
     return 1.5 - 0.9 * level / Arcade::levelCount - 0.04 * ((level - 1) % 10);
 }
 
+/// Nobody is to lose while learning the first rules.
+int fewestMovesOf(int level) {
+    return level <= 5 ? 25 : 15;
+}
+
 int roundedDown(double score) {
     return std::max(static_cast<int>(score) / 100 * 100, 100);
 }
@@ -69,7 +73,7 @@ void printLevel(int level, const std::vector<Sample>& samples) {
     };
     const double usual = mean([](const Sample& sample) { return std::log(sample.moves); });
     const double spread = std::sqrt(mean([&](const Sample& sample) { return std::pow(std::log(sample.moves) - usual, 2); }));
-    const int moves = std::max<int>(std::ceil(std::exp(usual) * (1 + marginOf(level) * spread)) + movesForOversights, fewestMoves);
+    const int moves = std::max<int>(std::ceil(std::exp(usual) * (1 + marginOf(level) * spread)) + movesForOversights, fewestMovesOf(level));
 
     std::vector<int> scores;
     for (const Sample& sample : samples)
