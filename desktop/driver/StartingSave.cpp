@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
 namespace desktop {
 namespace {
@@ -22,8 +23,7 @@ void append(std::string& list, const std::string& item) {
 } // namespace
 
 void writeStartingSave(const std::string& dataDir, std::span<const std::string> settings, std::int64_t now) {
-    int levels = 0;
-    int stars = 2;
+    std::map<std::string, int> progress = {{"levels", 0}, {"stars", 2}, {"score", 0}};
     std::string members;
     for (const std::string& setting : settings) {
         const std::size_t equals = setting.find('=');
@@ -31,8 +31,8 @@ void writeStartingSave(const std::string& dataDir, std::span<const std::string> 
         const std::string name = setting.substr(0, equals);
         const std::string value = setting.substr(equals + 1);
 
-        if (name == "levels" || name == "stars")
-            (name == "levels" ? levels : stars) = std::atoi(value.c_str());
+        if (progress.contains(name))
+            progress[name] = std::atoi(value.c_str());
         else
             append(members, '"' + name + "\":" + value);
     }
@@ -42,10 +42,13 @@ void writeStartingSave(const std::string& dataDir, std::span<const std::string> 
     if (members.find("autoAddEnergyTime") == members.npos)
         append(members, R"("autoAddEnergyTime":)" + std::to_string(now));
 
+    const int levels = progress["levels"];
+    const int stars = progress["stars"];
+    const int score = progress["score"] > 0 ? progress["score"] : stars * pointsForAStar;
     std::string results;
     std::string gates;
     for (int level = 1; level <= levels; ++level) {
-        append(results, rt::format(R"({"score":%d,"stars":%d})", stars * pointsForAStar, stars));
+        append(results, rt::format(R"({"score":%d,"stars":%d})", score, stars));
         if (level % missionsInRegion == 0 && level < levels)
             append(gates, rt::format(R"("%d":{"bk":0,"id":[]})", level));
     }

@@ -113,7 +113,6 @@ void FTUEManager::showPromptAnimation(const FtueItem& step) {
     if (!step.hand.shown) return;
     AnimationHelper::loadArmatureInfo("uianimation/missionUI/shoux.ExportJson", handKeepSeconds);
     rt::Armature* hand = AnimationHelper::getArmature("shoux");
-    if (!hand) return;
 
     hand->setPosition({step.hand.x, rt::windowSize().height - step.hand.y});
     container->addChild(hand, HandZ);
@@ -132,5 +131,6 @@ void FTUEManager::hideFtue() {
 }
 
 void FTUEManager::saveCompleted() {
-    if (lists(mapSteps, getCurrentId()) || lists(missionReadySteps, getCurrentId())) FTUEManagerBase::saveCompleted();
+    if (lists(mapSteps, getCurrentId()) || lists(missionReadySteps, getCurrentId()))
+        FTUEManagerBase::saveCompleted();
 }

@@ -9,6 +9,7 @@
 #include "game/components/panel/PanelManager.h"
 #include "game/gameui/panel/CommonPanel.h"
 #include "game/gameui/panel/QuitPanel.h"
+#include "game/main/FTUEManager.h"
 #include "runtime/core/Clock.h"
 
 #include <cctype>
@@ -36,6 +37,12 @@ void show(PanelBase* panel) {
     PanelManager::sharePanelManager()->addPanel(panel, PanelManager::NonBlocking);
 }
 
+/// A tutorial step would keep touches and the back key from a panel that waits for an answer.
+void showForAnswer(PanelBase* panel) {
+    FTUEManager::shared()->withdrawFtue();
+    show(panel);
+}
+
 template <class Panel>
 void closeAndForget(rt::Weak<Panel>& panel) {
     if (Panel* shown = std::exchange(panel, nullptr)) shown->exit();
@@ -43,10 +50,12 @@ void closeAndForget(rt::Weak<Panel>& panel) {
 
 /// A message that the player can dismiss has an OK button.
 CommonPanel* showMessage(const std::string& title, const std::string& text, bool dismissible) {
-    CommonPanel* panel = dismissible ? CommonPanel::createWithText(title, text, [](CommonPanel::ComponentType) {}) : CommonPanel::createWithText(title, text);
+    CommonPanel* panel = dismissible
+                             ? CommonPanel::createWithText(title, text, [](CommonPanel::ComponentType) {})
+                             : CommonPanel::createWithText(title, text);
     if (!panel) return nullptr;
     panel->setCloseButtonEnabled(dismissible);
-    show(panel);
+    dismissible ? showForAnswer(panel) : show(panel);
     return panel;
 }
 
@@ -57,7 +66,7 @@ QuitPanel* ask(const char* titleKey, const char* yesKey, const char* noKey, std:
     panel->setCallback([onYes = std::move(onYes)](bool yes) {
         if (yes) onYes();
     });
-    show(panel);
+    showForAnswer(panel);
     return panel;
 }
 
@@ -132,7 +141,8 @@ void GlobalPanels::showSocialError(const std::string& key, const std::string& co
     defer([key, code] {
         const std::string network = capitalised(Partner::instance()->getDelegateName());
         const std::string text = language().getReplacedValue(key, {{"socialName", network}});
-        showMessage(language().getValue("Social_error_title"), code.empty() ? text : text + " (" + code + ")", true);
+        showMessage(language().getValue("Social_error_title"), code.empty() ? text : text + " (" + code + ")",
+                    true);
     });
 }
 
@@ -151,12 +161,14 @@ void GlobalPanels::beginShare(const Partner::Action* action) {
     closeAndForget(sharePanel);
     shareStart = now();
     const auto* share = dynamic_cast<const Partner::ShareAction*>(action);
-    sharePanel = showMessage(language().getValue("Social_postFeed_title"), share ? share->getAttribute("description") : "", false);
+    sharePanel = showMessage(language().getValue("Social_postFeed_title"),
+                             share ? share->getAttribute("description") : "", false);
 }
 
 void GlobalPanels::endShare(const Social::Event& event) {
     // The sharer hears of the end even when the panel has gone in the meantime.
-    const auto finish = [panel = std::exchange(sharePanel, nullptr), callback = event.callback, action = event.action] {
+    const auto finish = [panel = std::exchange(sharePanel, nullptr), callback = event.callback,
+                         action = event.action] {
         if (panel) panel->onExitBegin();
         if (callback) callback(action);
     };

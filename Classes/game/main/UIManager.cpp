@@ -247,8 +247,11 @@ void UIManager::showExitMission() {
     QuitPanel* question = QuitPanel::create();
     if (!question) return;
     question->setPanelForMission();
-    question->setCallback([](bool leave) {
-        if (leave) GameManager::shared()->exitGame();
+    question->setCallback([this](bool leave) {
+        if (!leave) return;
+        GameManager::shared()->exitGame();
+        // The moves may have run out behind the question, and none must be sold for a mission that is over.
+        if (movesOffer) movesOffer->exit();
     });
     panels().addPanel(question, PanelManager::Blocking);
 }
@@ -264,7 +267,8 @@ void UIManager::showMissionGoal(Callback done) {
 }
 
 void UIManager::inGameShowAddStepPanel(Callback closed) {
-    showThen(createMovesOffer(grantMoves), closed);
+    movesOffer = createMovesOffer(grantMoves);
+    showThen(movesOffer, closed);
 }
 
 AddStepPanel* UIManager::createMovesOffer(std::function<void(int price, int moves)> onPaid) {

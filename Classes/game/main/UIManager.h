@@ -105,6 +105,7 @@ private:
     rt::Ref<KeyPadInteractive> keyPad;
     rt::Ref<rt::Node> touchBlocker;
     rt::Weak<CommonPanel> loginPanel;
+    rt::Weak<AddStepPanel> movesOffer;
     TurnTableHelper* turnTableHelper = nullptr;
     std::vector<IUIEvent*> listeners;
 };

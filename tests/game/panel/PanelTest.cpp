@@ -2,8 +2,10 @@
 #include "game/gameui/panel/CommonPanel.h"
 #include "game/gameui/panel/QuitPanel.h"
 #include "game/main/LoadingManager.h"
+#include "game/main/TipsManager.h"
 #include "game/main/UIManager.h"
 #include "runtime/input/Input.h"
+#include "tests/support/Finger.h"
 #include "tests/support/Game.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +141,44 @@ TEST_F(Panels, TheLoginSpinnerIgnoresBackAndIsForgottenWhenSweptAway) {
     manager.removeAllPanel();
     ui.showFBLoginResult(true);
     EXPECT_FALSE(manager.isPanelShowing());
+}
+
+TEST_F(Panels, ThereIsOneLoadingScreenAndANewOneAfterItWasSweptAway) {
+    LoadingManager& loading = *LoadingManager::shared();
+    for (int round = 0; round < 2; ++round) {
+        loading.showOnStartLoadLayer();
+        loading.showOnStartLoadLayer();
+        pressBack();
+        EXPECT_EQ(UIManager::shared()->getPanelLayer()->children().size(), 1u);
+        manager.removeAllPanel();
+    }
+}
+
+TEST_F(Panels, NoMovesAreOfferedOnceThePlayerHasAgreedToLeave) {
+    UIManager& ui = *UIManager::shared();
+    ui.showExitMission();
+    ui.inGameShowAddStepPanel([&] { closed += "offer"; });
+    test::runFor(1);
+    tap(dynamic_cast<PanelBase&>(*ui.getPanelLayer()->children().front()), "ok_btn");
+    test::runFor(1);
+
+    EXPECT_EQ(closed, "offer");
+    EXPECT_FALSE(manager.isPanelShowing());
+}
+
+TEST_F(Panels, ATipStaysInTheWindowOutlivesItsForerunnersTimerAndGoesAtATouch) {
+    TipsManager& tips = *TipsManager::shared();
+    const auto part = [&](const char* name) { return tips.getLayer()->find(name); };
+    tips.showTips("", "first", {300, 300}, 0, -1);
+    test::runFor(1.5f);
+    tips.showTips("Title", "A text that needs some room", {60, 500}, 1, -1);
+    test::runFor(1.5f);
+
+    ASSERT_TRUE(part("bg_img"));
+    EXPECT_NEAR(part("bg_img")->worldBounds().x, 0, 0.01);
+    EXPECT_NEAR(part("arrow_img")->worldPosition().x, 60, 0.01);
+    test::finger::tap({600, 500});
+    EXPECT_FALSE(part("bg_img"));
 }
 
 } // namespace

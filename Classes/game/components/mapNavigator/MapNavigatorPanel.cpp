@@ -57,10 +57,7 @@ void MapNavigatorPanel::show() {
 }
 
 bool MapNavigatorPanel::init() {
-    if (!initWithLayout("mapNavigator.json", "action_panel")) {
-        rt::log("open 'mapNavigator.json' failed!");
-        return false;
-    }
+    if (!initWithLayout("mapNavigator.json", "action_panel")) return false;
     auto* clip = widget<rt::ui::Panel>("clip_panel");
     if (!clip) return false;
     bindButton("closeBg_btn", noSound, [this] { onTouchClose(); });

@@ -136,8 +136,7 @@ void MapUILayer::spreadToWindow() {
     constexpr std::pair<const char*, float> directions[] = {
         {"coin_bar", -1}, {"gem_bar", -1}, {"star_board", -1}, {"invite", 1}};
     for (const auto& [name, direction] : directions)
-        if (rt::Node* node = optionalWidget(name))
-            node->setX(node->position().x + direction * Config::getOffsetToCenter().x);
+        shift(name, {direction * Config::getOffsetToCenter().x, 0});
 }
 
 void MapUILayer::addGearMenu() {

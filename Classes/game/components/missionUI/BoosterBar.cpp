@@ -9,7 +9,7 @@
 #include "game/main/UIManager.h"
 #include "runtime/core/Log.h"
 
-#include <algorithm>
+#include <ranges>
 
 namespace {
 
@@ -21,7 +21,9 @@ BoosterBar::BoosterBar(rt::ui::Widget* root) {
     UIManager::shared()->addListener(this);
     if (!root) return;
 
-    const auto slot = [root](int number) { return root->find<rt::ui::Widget>(rt::format("booster%d_panel", number)); };
+    const auto slot = [root](int number) {
+        return root->find<rt::ui::Widget>(rt::format("booster%d_panel", number));
+    };
     const std::vector<GridType>& boosters = MissionManager::sharedManager()->getMission()->getBoosterList();
     for (int i = 0; i < slotCount; ++i)
         add(GameBoosterUI::create(i < std::ssize(boosters) ? boosters[i] : GridCode::empty, slot(i + 1)));
@@ -34,19 +36,20 @@ BoosterBar::~BoosterBar() {
 
 void BoosterBar::add(BoosterButton* button) {
     if (!button) return;
-    button->setSelectNewBoosterListener(
-        [bar = rt::Weak(this)](IBoosterUI* chosen) { if (bar) bar->onSelectNewBooster(chosen); });
+    button->setSelectNewBoosterListener([bar = rt::Weak(this)](IBoosterUI* chosen) {
+        if (bar) bar->onSelectNewBooster(chosen);
+    });
     buttons.emplace_back(button);
 }
 
 IBoosterUI* BoosterBar::buttonFor(GridType booster) const {
-    const auto found =
-        std::find_if(buttons.rbegin(), buttons.rend(), [booster](const auto& button) { return button->equal(booster); });
-    return found == buttons.rend() ? nullptr : found->get();
+    for (IBoosterUI* button : std::views::reverse(buttons))
+        if (button->equal(booster)) return button;
+    return nullptr;
 }
 
 void BoosterBar::refresh() {
-    for (IBoosterUI* button : buttons) button->onDataChange();
+    for (IBoosterUI* button : std::views::reverse(buttons)) button->onDataChange();
 }
 
 void BoosterBar::onUserDataChange(UserDataType type) {
@@ -54,21 +57,21 @@ void BoosterBar::onUserDataChange(UserDataType type) {
 }
 
 void BoosterBar::active() {
-    for (IBoosterUI* button : buttons) button->active();
+    for (IBoosterUI* button : std::views::reverse(buttons)) button->active();
 }
 
 void BoosterBar::forbid() {
-    for (IBoosterUI* button : buttons) button->forbid();
+    for (IBoosterUI* button : std::views::reverse(buttons)) button->forbid();
 }
 
 void BoosterBar::onSelectNewBooster(IBoosterUI* chosen) {
-    for (IBoosterUI* button : buttons)
+    for (IBoosterUI* button : std::views::reverse(buttons))
         if (button->getIsSelected() && !button->equal(chosen->getType())) button->unselect();
     chosen->select();
 }
 
 bool BoosterBar::unSelectBooster(GridType booster) {
-    for (IBoosterUI* button : buttons) {
+    for (IBoosterUI* button : std::views::reverse(buttons)) {
         if (!button->equal(booster)) continue;
         GameManager::shared()->removeSelectBoosterAction();
         button->unselect();

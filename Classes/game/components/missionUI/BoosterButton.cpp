@@ -53,18 +53,14 @@ bool BoosterButton::isLocked() const {
     return static_cast<int>(player().getMaxLevel()) < goods().lv;
 }
 
-rt::Vec2 BoosterButton::worldPositionOf(std::string_view name) const {
-    const rt::Node* part = widget(name);
-    return part ? part->worldPosition() : rt::Vec2(0, 0);
-}
-
 void BoosterButton::showPrice(FontType font) {
     const bool forCash = goods().cash > 0;
     const float price = forCash ? goods().cash : goods().coin;
     if (price <= 0) return;
 
     setText("price_lbf", font, rt::format("%.0f", price));
-    setImage("priceIcon_img", forCash ? "graphResources/cashcoin/cash.png" : "graphResources/cashcoin/coin.png");
+    setImage("priceIcon_img",
+             forCash ? "graphResources/cashcoin/cash.png" : "graphResources/cashcoin/coin.png");
     if (rt::Node* icon = widget("priceIcon_img")) icon->setScale(forCash ? cashIconScale : coinIconScale);
 }
 
@@ -73,8 +69,8 @@ void BoosterButton::setPictureGray(std::string_view picture, bool gray) {
 }
 
 void BoosterButton::showLockedTip() const {
-    showTip(Application::shared()->getLanguage()->getReplacedValue("Booster_locked",
-                                                                   {{"level", std::to_string(goods().lv + 1)}}));
+    showTip(Application::shared()->getLanguage()->getReplacedValue(
+        "Booster_locked", {{"level", std::to_string(goods().lv + 1)}}));
 }
 
 void BoosterButton::showRefusalTip() const {
@@ -82,7 +78,8 @@ void BoosterButton::showRefusalTip() const {
 }
 
 void BoosterButton::showTip(const std::string& text) const {
-    TipsManager::shared()->showTips(goods().name, text, worldPositionOf("boosterBg_btn"), tipArrowDown, tipOwnWidth);
+    TipsManager::shared()->showTips(goods().name, text, worldPositionOf("boosterBg_btn"), tipArrowDown,
+                                    tipOwnWidth);
 }
 
 bool BoosterButton::arm() {

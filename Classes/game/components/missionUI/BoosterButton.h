@@ -35,7 +35,6 @@ protected:
     static int missionId();
     const GoodsInfo& goods() const;
     bool isLocked() const;
-    rt::Vec2 worldPositionOf(std::string_view name) const;
 
     void showPrice(FontType font);
     void setPictureGray(std::string_view picture, bool gray);

@@ -25,6 +25,7 @@ namespace {
 
 constexpr const char* layoutFile = "missionUI.ExportJson";
 constexpr float entranceDelay = 1;
+constexpr float cashWidth = 62;
 
 /// Which edges of the window a widget keeps to: -1 is left or bottom, 1 right or top.
 constexpr std::pair<const char*, rt::Vec2> edgeWidgets[] = {
@@ -44,7 +45,8 @@ GameMainLayer::GameMainLayer() = default;
 GameMainLayer::~GameMainLayer() {
     if (goalsBar) goalsBar->destroy();
     UIManager::shared()->removeListener(this);
-    if (MissionDataHelper* data = MissionManager::sharedManager()->getDataHelper()) data->removeListener(this);
+    if (MissionDataHelper* data = MissionManager::sharedManager()->getDataHelper())
+        data->removeListener(this);
     if (completeListener) GameManager::shared()->removeIsMissionCompleteListener(*completeListener);
     rt::ui::LayoutAction::forget(layoutFile);
 }
@@ -98,13 +100,13 @@ void GameMainLayer::addGearMenu() {
     corner->addChild(setting);
     // Unfolded, it lies over the board and its effects.
     setting->setShowCallback([menu = setting.get()] { moveTo(GameManager::shared()->getEffectTop(), menu); });
-    setting->setHideCallback([menu = setting.get()] { moveTo(GameManager::shared()->getEffectBottom(), menu); });
+    setting->setHideCallback(
+        [menu = setting.get()] { moveTo(GameManager::shared()->getEffectBottom(), menu); });
 }
 
 void GameMainLayer::fitToWindow() {
     const rt::Vec2 margin = Config::getOffsetToCenter();
-    for (const auto& [name, edges] : edgeWidgets)
-        if (rt::Node* part = widget(name)) part->setPosition(part->position() + edges * margin);
+    for (const auto& [name, edges] : edgeWidgets) shift(name, edges * margin);
 
     if (rt::Node* area = widget("centerArea_panel"))
         area->setSize({area->size().width + margin.x, area->size().height + margin.y});
@@ -167,12 +169,7 @@ void GameMainLayer::onBossHpChanged() {
 void GameMainLayer::onUserDataChange(UserDataType type) {
     if (type != UserDataType::Cash) return;
     const float cash = Application::shared()->getUserData()->getCash();
-    setText("cashAmount_lbf", FontType::FONT_NUMBER_BLUE, rt::format("%.0f", cash));
-}
-
-rt::Vec2 GameMainLayer::worldPositionOf(const char* name) const {
-    const rt::Node* part = widget(name);
-    return part ? part->worldPosition() : rt::Vec2(0, 0);
+    setText("cashAmount_lbf", FontType::FONT_NUMBER_BLUE, rt::format("%.0f", cash), cashWidth);
 }
 
 rt::Vec2 GameMainLayer::getStarPosition() const {

@@ -90,7 +90,6 @@ private:
     void fitToWindow();
     void playLayoutAction(const char* name, Handler done = {});
     void stopLayoutAction(const char* name);
-    rt::Vec2 worldPositionOf(const char* name) const;
 
     void addMovesButton();
     void showMoves();

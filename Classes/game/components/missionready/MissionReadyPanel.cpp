@@ -83,7 +83,8 @@ bool MissionReadyPanel::init(int mission) {
     bindButton("closeBg_btn", closeSound, [this] { onTouchClose(); });
     bindButton("play_btn", clickSound, [this] { onTouchPlay(); });
     setButtonsTouchable(false);
-    setKey("title_lbf", FontType::FONT_WHITE, "MissionReady_title", {{"id", std::to_string(mission)}}, titleWidth);
+    setKey("title_lbf", FontType::FONT_WHITE, "MissionReady_title", {{"id", std::to_string(mission)}},
+           titleWidth);
     setKey("play_lbf", FontType::FONT_BUTTON, "MissionReady_button");
     addBoosterSlots();
     addStars();
@@ -151,13 +152,16 @@ void MissionReadyPanel::onEnterBegin() {
 }
 
 void MissionReadyPanel::onEnterComplete() {
-    FTUEManager::shared()->onShowStartPanel(missionId);
+    // Under a dialog that came up meanwhile, the step could not be followed nor the dialog closed.
+    if (parent()->children().back() == this) FTUEManager::shared()->onShowStartPanel(missionId);
     setButtonsTouchable(true);
 }
 
 void MissionReadyPanel::onExitBegin() {
     if (isClosing()) return;
     UpBrownActionPanel::onExitBegin();
+    // A login closes the panel even under a step that waits for one of its buttons.
+    if (!playAccepted) FTUEManager::shared()->withdrawFtue();
     setButtonsTouchable(false);
     if (rankPanel) rankPanel->playExitAction();
 }

@@ -21,6 +21,8 @@ constexpr const char* layoutFile = "missionReadyBooster.json";
 constexpr float layoutCacheSeconds = 100000;
 constexpr float coinIconScale = 0.6f;
 constexpr float cashIconScale = 0.4f;
+constexpr int tipArrowDown = 1;
+constexpr float tipOwnWidth = -1;
 
 } // namespace
 
@@ -60,11 +62,6 @@ rt::Rect PreGameBoosterUI::getRect() const {
     return background ? background->worldBounds() : rt::Rect{};
 }
 
-rt::Vec2 PreGameBoosterUI::worldPositionOf(std::string_view name) const {
-    const rt::Node* part = widget(name);
-    return (part ? part : view.get())->worldPosition();
-}
-
 void PreGameBoosterUI::showAmount() {
     if (owned() > 0) setText("amount_lbf", FontType::FONT_OUTLINE_BLUE, std::to_string(owned()));
 }
@@ -75,8 +72,10 @@ void PreGameBoosterUI::showPrice() {
     if (price <= 0) return;
 
     setText("coin_lbf", FontType::FONT_OUTLINE_BLUE, EngineUtil::cFormat("%.0f", price));
-    setImage("coinIcon_img", inCoins ? "graphResources/cashcoin/coin7.png" : "graphResources/cashcoin/cash.png");
-    if (rt::Node* icon = optionalWidget("coinIcon_img")) icon->setScale(inCoins ? coinIconScale : cashIconScale);
+    setImage("coinIcon_img",
+             inCoins ? "graphResources/cashcoin/coin7.png" : "graphResources/cashcoin/cash.png");
+    if (rt::Node* icon = optionalWidget("coinIcon_img"))
+        icon->setScale(inCoins ? coinIconScale : cashIconScale);
 }
 
 void PreGameBoosterUI::setExistState(bool exists) {
@@ -116,7 +115,8 @@ void PreGameBoosterUI::onTouchBooster() {
 void PreGameBoosterUI::showLockTip() const {
     const std::string text = Application::shared()->getLanguage()->getReplacedValue(
         "Booster_locked", {{"level", std::to_string(goods().lv + 1)}});
-    TipsManager::shared()->showTips(goods().name, text, worldPositionOf("boosterBg_img"), 1, -1);
+    TipsManager::shared()->showTips(goods().name, text, worldPositionOf("boosterBg_img"), tipArrowDown,
+                                    tipOwnWidth);
 }
 
 void PreGameBoosterUI::onBought() {
@@ -138,8 +138,8 @@ void PreGameBoosterUI::comfirmUse() {
 }
 
 void PreGameBoosterUI::track(bool usedAtOnce) const {
-    Tracker::onConsume(Tracker::ConsumeType::PreGameBooster, std::to_string(type), paidWithCoins, paidWithCash,
-                       missionId, usedAtOnce ? Tracker::Usage::UsedNow : Tracker::Usage::Kept);
+    Tracker::onConsume(Tracker::ConsumeType::PreGameBooster, std::to_string(type), paidWithCoins,
+                       paidWithCash, missionId, usedAtOnce ? Tracker::Usage::UsedNow : Tracker::Usage::Kept);
 }
 
 void PreGameBoosterUI::onUserDataChange(UserDataType changed) {

@@ -35,7 +35,7 @@ public:
 private:
     const GoodsInfo& goods() const;
     int owned() const;
-    rt::Vec2 worldPositionOf(std::string_view name) const;
+
     void showPrice();
     void showAmount();
     void showLockTip() const;

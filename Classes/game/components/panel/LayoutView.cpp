@@ -27,20 +27,23 @@ bool isOnClosingPanel(const rt::Node* node) {
 
 } // namespace
 
-Font* LayoutView::setKey(std::string_view label, FontType type, const std::string& key, float maxWidth) const {
+Font* LayoutView::setKey(std::string_view label, FontType type, const std::string& key,
+                         float maxWidth) const {
     return setKey(label, type, key, {}, maxWidth);
 }
 
-Font* LayoutView::setKey(std::string_view label, FontType type, const std::string& key, Replacements replacements,
-                         float maxWidth) const {
+Font* LayoutView::setKey(std::string_view label, FontType type, const std::string& key,
+                         Replacements replacements, float maxWidth) const {
     const auto text = [key, replacements = std::move(replacements)] {
         return Application::shared()->getLanguage()->getReplacedValue(key, replacements);
     };
     return showOn(widget<rt::ui::Label>(label), type, text, maxWidth);
 }
 
-Font* LayoutView::setText(std::string_view label, FontType type, const std::string& text, float maxWidth) const {
-    return showOn(widget<rt::ui::Label>(label), type, [text] { return text; }, maxWidth);
+Font* LayoutView::setText(std::string_view label, FontType type, const std::string& text,
+                          float maxWidth) const {
+    return showOn(
+        widget<rt::ui::Label>(label), type, [text] { return text; }, maxWidth);
 }
 
 rt::Vec2 LayoutView::worldPositionOf(std::string_view name) const {
@@ -86,13 +89,13 @@ rt::ui::Widget* LayoutView::bindTap(std::string_view name, const char* sound, Ha
     return target;
 }
 
-rt::Armature* LayoutView::addArmature(std::string_view holder, const std::string& file, const std::string& name,
-                                      int keepSeconds) const {
+rt::Armature* LayoutView::addArmature(std::string_view holder, const std::string& file,
+                                      const std::string& name, int keepSeconds) const {
     rt::ui::Widget* parent = widget(holder);
     if (!parent) return nullptr;
 
     AnimationHelper::loadArmatureInfo(file, keepSeconds);
     rt::Armature* armature = AnimationHelper::getArmature(name);
-    if (armature) parent->addChild(armature);
+    parent->addChild(armature);
     return armature;
 }

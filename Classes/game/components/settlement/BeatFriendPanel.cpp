@@ -13,6 +13,7 @@ constexpr std::size_t namedFriends = std::size(friendBones);
 } // namespace
 
 bool BeatFriendPanel::init() {
+    playArrowSoundSoon();
     return initWithContent({.layout = "beatFriend.json",
                             .armatureFile = "uianimation/beatingFriends1/quanbingdonghua2.ExportJson",
                             .armatureName = "quanbingdonghua2",

@@ -45,7 +45,8 @@ bool FriendProgressPanel::initWithContent(const Content& content) {
 
     bindClose("closeBg_btn");
     bindButton("share_btn", clickSound, [this] { onTouchShare(); });
-    autoFitButtonSize(widget("share_btn"), setKey("share_lbf", FontType::FONT_BUTTON, content.shareKey, shareCaptionWidth), 0);
+    autoFitButtonSize(widget("share_btn"),
+                      setKey("share_lbf", FontType::FONT_BUTTON, content.shareKey, shareCaptionWidth), 0);
     setKey("title_lbf", FontType::FONT_WHITE, content.titleKey, titleWidth);
     setText("level_lbf", FontType::FONT_WHITE, content.initialLevelText);
 
@@ -64,7 +65,8 @@ void FriendProgressPanel::addScene(const Content& content) {
     armature->setY(sceneY);
     layout->addChild(armature);
 
-    AnimationHelper::addDisplayBone(*armature, "bubble", rt::ParticleSystem::fromFile(content.bubbles), bubbleSource, bubbleZ)
+    AnimationHelper::addDisplayBone(*armature, "bubble", rt::ParticleSystem::fromFile(content.bubbles),
+                                    bubbleSource, bubbleZ)
         ->setPosition(content.bubblePosition);
     showPhoto(myBone, DataManagerBase::getFacebookId());
 
@@ -78,24 +80,26 @@ void FriendProgressPanel::addScene(const Content& content) {
 }
 
 void FriendProgressPanel::spreadToWindow() const {
-    const std::pair<const char*, rt::Vec2> edges[] = {
-        {"bottom_panel", {0, -1}}, {"top_panel", {0, 1}}, {"topRight_panel", {1, 1}}, {"bottomLeft_panel", {-1, -1}}};
-    for (const auto& [name, direction] : edges)
-        if (rt::Node* edge = widget(name)) edge->setPosition(edge->position() + direction * Config::getOffsetToCenter());
+    const std::pair<const char*, rt::Vec2> edges[] = {{"bottom_panel", {0, -1}},
+                                                      {"top_panel", {0, 1}},
+                                                      {"topRight_panel", {1, 1}},
+                                                      {"bottomLeft_panel", {-1, -1}}};
+    for (const auto& [name, direction] : edges) shift(name, direction * Config::getOffsetToCenter());
 }
 
 void FriendProgressPanel::showPhoto(std::string_view bone, const std::string& id) const {
-    if (rt::Bone* frame = armature->bone(bone)) FriendPicCache::shared()->initWithId(id, ImageUtil::initBonePic(frame));
+    if (rt::Bone* frame = armature->bone(bone))
+        FriendPicCache::shared()->initWithId(id, ImageUtil::initBonePic(frame));
 }
 
 void FriendProgressPanel::setMeRank(int rank) {
     if (!rankFont) return;
-    rankFont->setText(Application::shared()->getLanguage()->getReplacedValue(rankKey, {{"num", std::to_string(rank)}}));
+    rankFont->setText(
+        Application::shared()->getLanguage()->getReplacedValue(rankKey, {{"num", std::to_string(rank)}}));
 }
 
 rt::Vec2 FriendProgressPanel::getShareBtnPosition() const {
-    const rt::Node* button = widget("share_btn");
-    return button ? button->worldPosition() : rt::Vec2(0, 0);
+    return worldPositionOf("share_btn");
 }
 
 void FriendProgressPanel::onTouchShare() {
@@ -115,7 +119,10 @@ void FriendProgressPanel::onEnter() {
         water->setSpeedScale(waterSpeed);
     }
     SoundHelper::getInstance()->playEffect("PassFriend");
-    after("arrow", arrowDelay, [] { SoundHelper::getInstance()->playEffect("PassFriendsArrow"); });
+}
+
+void FriendProgressPanel::playArrowSoundSoon() {
+    SoundHelper::getInstance()->playEffect("PassFriendsArrow", arrowDelay);
 }
 
 void FriendProgressPanel::startExit() {

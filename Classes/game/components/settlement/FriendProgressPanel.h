@@ -37,6 +37,7 @@ protected:
 
     bool initWithContent(const Content& content);
     void showPhoto(std::string_view bone, const std::string& id) const;
+    static void playArrowSoundSoon();
 
     rt::Armature* armature = nullptr;
 

@@ -11,4 +11,6 @@ public:
     /// The first is shown.
     void setPassFriendList(const Ids& ids);
     void setMissionId(int mission);
+
+    void onEnter() override;
 };

@@ -36,7 +36,8 @@ struct StarPlace {
     float delay;
 };
 
-constexpr StarPlace starPlaces[] = {{{-132, 126}, 0.9f, 0.72f}, {{3, 160}, 1, 0.94f}, {{138, 126}, 0.9f, 1.15f}};
+constexpr StarPlace starPlaces[] = {
+    {{-132, 126}, 0.9f, 0.72f}, {{3, 160}, 1, 0.94f}, {{138, 126}, 0.9f, 1.15f}};
 
 enum Feed { NoFeed = 0, FirstPass = 1, BestScore = 2, MoreStars = 3, HundredthLevel = 7, FiftiethLevel = 8 };
 
@@ -68,16 +69,17 @@ bool SettlementPanel::init(Type type) {
         const char* layout;
         void (SettlementPanel::*build)();
     };
-    static constexpr Kind kinds[] = {{"settlementSuccess.json", &SettlementPanel::buildSuccess},
-                                     {"settlementFail.json", &SettlementPanel::buildFail},
-                                     {"settlementRecommendBooster.json", &SettlementPanel::buildRecommendation}};
+    static constexpr Kind kinds[] = {
+        {"settlementSuccess.json", &SettlementPanel::buildSuccess},
+        {"settlementFail.json", &SettlementPanel::buildFail},
+        {"settlementRecommendBooster.json", &SettlementPanel::buildRecommendation}};
     const Kind& kind = kinds[static_cast<int>(type)];
 
     info = SettlementHelper::getInstance()->getSettlementInfo();
     rt::FrameCache::shared().addSheet("animalPic.plist");
     if (initWithLayout(kind.layout, "action_panel")) {
-        setKey("title_lbf", FontType::FONT_WHITE, "Settlement_title", {{"id", std::to_string(info.missionId)}},
-               titleWidth);
+        setKey("title_lbf", FontType::FONT_WHITE, "Settlement_title",
+               {{"id", std::to_string(info.missionId)}}, titleWidth);
         bindButton("closeBg_btn", closeSound, [this] { onTouchClose(); });
         (this->*kind.build)();
     } else {
@@ -136,7 +138,8 @@ void SettlementPanel::bindNext(std::string_view button, std::string_view label, 
 }
 
 void SettlementPanel::showScores() {
-    setKey("score_lbf", FontType::FONT_OUTLINE_YELLOW, "Settlement_score", {{"score", std::to_string(info.score)}});
+    setKey("score_lbf", FontType::FONT_OUTLINE_YELLOW, "Settlement_score",
+           {{"score", std::to_string(info.score)}});
     setKey("highScore_lbf", FontType::FONT_OUTLINE_BLUE, "Settlement_highScore",
            {{"highScore", std::to_string(std::max(info.score, info.bestScoreBefore))}});
 }
@@ -150,7 +153,8 @@ void SettlementPanel::showGoalsLeft(const Mission& mission) {
         }
         layOutGoals(count);
     } else if (mission.getMode() == Mission::Mode::Boss) {
-        if (const Boss* boss = mission.getBoss()) setImage("boss_img", cFormat("animalPic/boss%d_begin.png", boss->id));
+        if (const Boss* boss = mission.getBoss())
+            setImage("boss_img", cFormat("animalPic/boss%d_begin.png", boss->id));
         layOutGoals(0);
     }
 }
@@ -173,9 +177,8 @@ void SettlementPanel::showOffer(const LayoutView& card, const FailRecommondBoost
     card.setImage("booster_img", ItemFactroy::getItemPicName(offer.booster));
     card.setText("amount_lbf", FontType::FONT_OUTLINE_BLUE, cFormat("%.0f", offer.price));
 
-    const rt::Node* price = card.optionalWidget("amount_lbf");
     card.bindButton("boosterBg_img", noSound,
-                    [this, offer, price] { buy(offer, (price ? price : this)->worldPosition()); });
+                    [this, offer, card] { buy(offer, card.worldPositionOf("amount_lbf")); });
 }
 
 void SettlementPanel::buy(const FailRecommondBoosterInfo& offer, rt::Vec2 pricePosition) const {
@@ -183,15 +186,14 @@ void SettlementPanel::buy(const FailRecommondBoosterInfo& offer, rt::Vec2 priceP
     if (!player.subCash(offer.price)) return BuyHelper::getInstance()->showBuyCashPanelAutoExit([] {});
 
     const int price = static_cast<int>(offer.price);
-    Tracker::onConsume(Tracker::ConsumeType::FailureBooster, cFormat("%d%d", offer.booster, offer.amount), 0, price,
-                       info.missionId, Tracker::Usage::Kept);
+    Tracker::onConsume(Tracker::ConsumeType::FailureBooster, cFormat("%d%d", offer.booster, offer.amount), 0,
+                       price, info.missionId, Tracker::Usage::Kept);
     player.addBoosterNumber(offer.booster, offer.amount);
     ConsumeEffect::showCash(-price, pricePosition);
 }
 
 rt::Vec2 SettlementPanel::getShareBtnPosition() const {
-    const rt::Node* button = optionalWidget("share_btn");
-    return button ? button->worldPosition() : rt::Vec2(0, 0);
+    return worldPositionOf("share_btn");
 }
 
 void SettlementPanel::onTouchNext() {
@@ -216,7 +218,8 @@ void SettlementPanel::onTouchShare() {
     const auto goOnWhenPosted = [this](const Partner::Action* post) {
         if (post && post->succeeded()) finish(Result::Next);
     };
-    Social::shared()->postFeed(feed, texts, true, rt::whileAlive(this, goOnWhenPosted), getShareBtnPosition());
+    Social::shared()->postFeed(feed, texts, true, rt::whileAlive(this, goOnWhenPosted),
+                               getShareBtnPosition());
 }
 
 void SettlementPanel::finish(Result choice) {

@@ -25,11 +25,12 @@ void ResponseEffect::onTouchEnded(const rt::Touch& touch) {
 }
 
 void ResponseEffect::ParticleEffect(rt::Vec2 point) {
-    if (UIManager::shared()->isShowMissionUI() && !PanelManager::sharePanelManager()->isPanelShowing()) return;
+    if (UIManager::shared()->isShowMissionUI() && !PanelManager::sharePanelManager()->isPanelShowing())
+        return;
 
     AnimationHelper::loadArmatureInfo("uianimation/tapResponse/tapResponse.ExportJson");
     rt::Armature* ripple = AnimationHelper::getArmature("tapResponse");
-    if (!ripple) return;
+
     ripple->setPosition(point);
     ripple->animation().play(0, {.loop = rt::Playback::once});
     ripple->run(rt::act::sequence({rt::act::delay(rippleSeconds), rt::act::removeSelf()}));

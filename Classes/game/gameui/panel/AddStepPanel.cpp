@@ -47,8 +47,7 @@ void AddStepPanel::setMoves(int moves) {
 }
 
 rt::Vec2 AddStepPanel::getPricePosition() const {
-    const rt::Node* label = widget("price_lbf");
-    return label ? label->worldPosition() : rt::Vec2(0, 0);
+    return worldPositionOf("price_lbf");
 }
 
 void AddStepPanel::onEnterBegin() {
@@ -58,7 +57,8 @@ void AddStepPanel::onEnterBegin() {
         AnimationHelper::playAnimationWithEnterLoop(clock, 0, 0, 1);
         auto* label = rt::make<rt::ui::Label>();
         if (ImageUtil::changeDisplay(clock->bone("14"), 0, label, false))
-            countdownFont = Font::createWithText(label, FontType::FONT_NUMBER_TIME, std::to_string(offerSeconds));
+            countdownFont =
+                Font::createWithText(label, FontType::FONT_NUMBER_TIME, std::to_string(offerSeconds));
     }
     layOutPriceRow();
 }

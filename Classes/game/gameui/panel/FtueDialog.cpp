@@ -46,7 +46,8 @@ bool FtueDialog::init() {
 void FtueDialog::set(const FtueItem& step) {
     const float windowHeight = rt::windowSize().height;
     if (const FtueItem::Dialogue& dialogue = step.dialogue; dialogue.shown) {
-        const rt::Rect box{dialogue.x, windowHeight - dialogue.y - dialogue.height, dialogue.width, dialogue.height};
+        const rt::Rect box{dialogue.x, windowHeight - dialogue.y - dialogue.height, dialogue.width,
+                           dialogue.height};
         addBubble(box, step.text);
         if (step.pet != Mascot::None) addMascot(box, step.pet);
     }
@@ -61,8 +62,10 @@ void FtueDialog::set(const FtueItem& step) {
 void FtueDialog::addBubble(const rt::Rect& box, const std::string& text) {
     auto* label = rt::make<rt::Label>();
     label->setScale(textScale);
-    const Font* font = Font::create(
-        label, {.textGetter = [text] { return text; }, .width = box.width, .type = FacFont::FONT_BLUE, .align = 'L'});
+    const Font* font = Font::create(label, {.textGetter = [text] { return text; },
+                                            .width = box.width,
+                                            .type = FacFont::FONT_BLUE,
+                                            .align = 'L'});
     const float height = std::max(box.height, font->getBoundingBox().height * textScale + textPadding);
 
     rt::NineGrid* bubble = rt::NineGrid::named("tips/tipBg.png", bubbleMiddle);
@@ -80,7 +83,6 @@ void FtueDialog::addMascot(const rt::Rect& box, int kind) {
     addChild(tail);
     AnimationHelper::loadArmatureInfo("uianimation/help/yu.ExportJson", keepSeconds);
     rt::Armature* mascot = AnimationHelper::getArmature("yu");
-    if (!mascot) return;
 
     const float outward = kind == Mascot::OnTheRight ? 1 : -1;
     const rt::Vec2 edge = box.centre() + rt::Vec2(outward * box.width / 2, 0);
@@ -93,7 +95,8 @@ void FtueDialog::addMascot(const rt::Rect& box, int kind) {
 }
 
 void FtueDialog::addArrow(rt::Vec2 position, int kind) {
-    rt::Armature* arrow = EngineUtil::playArmatureAnimation(position, "blue_arrow", "1", rt::Playback::looped);
+    rt::Armature* arrow =
+        EngineUtil::playArmatureAnimation(position, "blue_arrow", "1", rt::Playback::looped);
     if (!arrow) return;
     if (kind >= 1 && kind <= std::ssize(arrowAngles)) arrow->setRotation(arrowAngles[kind - 1]);
     addChild(arrow);
