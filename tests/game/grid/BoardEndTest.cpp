@@ -113,7 +113,7 @@ TEST_F(BoardEnd, MovesBoughtDuringAShuffleOrAfterTheWinInterruptNeither) {
     EXPECT_EQ(mission().getLimitStepNum(), 15);
 
     start({.grid = {{10, 20, 30}}, .moves = 2, .goals = "[]"});
-    ASSERT_TRUE(reaches(STATUS_GRAND_FINALE));
+    ASSERT_TRUE(reaches(STATUS_WON));
     MissionManager::sharedManager()->addStep(1);
     EXPECT_TRUE(reaches(STATUS_LEAVING));
 }
