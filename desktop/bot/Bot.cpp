@@ -95,19 +95,24 @@ void Bot::followStep() {
     constexpr float reactionTime = 1;
 
     const FtueItem step = *tutorial().getCurrentStep();
-    const rt::Vec2 point = whereToTouch(step);
-    const rt::Vec2 swipe = gestures[step.trigger && step.hand.shown ? step.hand.kind : 0] * swipeLength;
     const auto isDone = [&] { return tutorial().getCurrentId() != step.id; };
 
     if (player_.waitFor(isDone, std::max(step.delay, step.disable) + 0.1f)) return;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        if (swipe == rt::Vec2(0, 0))
-            player_.tap(pixelOfStepPoint(point));
-        else
-            player_.drag(pixelOfStepPoint(point), pixelOfStepPoint(point + swipe), swipeTime);
+        attemptStep();
         if (player_.waitFor(isDone, reactionTime + step.delay_close)) return;
     }
     throw Failure(rt::format("tutorial step %d cannot be done", step.id));
+}
+
+void Bot::attemptStep() {
+    const FtueItem& step = *tutorial().getCurrentStep();
+    const rt::Vec2 point = whereToTouch(step);
+    const rt::Vec2 swipe = gestures[step.trigger && step.hand.shown ? step.hand.kind : 0] * swipeLength;
+    if (swipe == rt::Vec2(0, 0))
+        player_.tap(pixelOfStepPoint(point));
+    else
+        player_.drag(pixelOfStepPoint(point), pixelOfStepPoint(point + swipe), swipeTime);
 }
 
 void Bot::act() {

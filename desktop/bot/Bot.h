@@ -23,7 +23,9 @@ public:
     void play(int moves = std::numeric_limits<int>::max());
     /// Does what the showing tutorial step asks for.
     void followStep();
-    /// The same, and then the steps that are chained to it.
+    /// Makes the step's gesture once, whether or not the step is ready for it.
+    void attemptStep();
+    /// Follows the showing step, and then the steps that are chained to it.
     void followTutorial();
 
     /// Waits, through any tutorial, until the board is at rest. False when play is over instead.

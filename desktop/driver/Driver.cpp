@@ -7,6 +7,7 @@
 #include "desktop/java/JavaSide.h"
 #include "desktop/servers/LoopbackServers.h"
 #include "runtime/core/Clock.h"
+#include "runtime/net/Http.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -105,6 +106,7 @@ const std::map<std::string, Driver::Command> Driver::commands{
     {"kill", {0, [](Driver& d, const Words& w) { d.relaunch(false, w); }}},
     {"java", {1, [](Driver& d, const Words& w) { d.host(), askJava(joined(w)); }}},
     {"server", {2, [](Driver& d, const Words& w) { d.setServer(w); }}},
+    {"latency", {1, [](Driver&, const Words& w) { rt::simulateHttpLatency(number(w[0])); }}},
 
     {"shot", {1, [](Driver& d, const Words& w) { d.host().saveScreenshot(joined(w)); }}},
     {"look", {0, [](Driver& d, const Words&) { d.printScreen(); }}},

@@ -13,9 +13,6 @@
 #include "game/main/UIManager.h"
 #include "runtime/assets/Files.h"
 #include "runtime/core/Clock.h"
-#include "runtime/core/Log.h"
-
-#include <cstdio>
 
 namespace desktop::soak {
 namespace {
@@ -38,13 +35,8 @@ void addDownloadableLevels() {
 
 } // namespace
 
-Arcade::Arcade(const Plan& plan) : plan_(plan), options_(headlessOptions()), dataDir_(options_) {
-    rt::setLogSink([this](rt::LogLevel level, std::string_view line) {
-        const std::lock_guard lock(faultMutex_);
-        if (plan_.verbose) std::fprintf(stderr, "%s\n", std::string(line).c_str());
-        if (level == rt::LogLevel::Fault && firstFault_.empty()) firstFault_ = line;
-    });
-
+Arcade::Arcade(const Plan& plan)
+    : plan_(plan), options_(headlessOptions()), dataDir_(options_), faults_(plan.verbose) {
     const std::string save[] = {"levels=" + std::to_string(levelCount), "isPermanentBoosterAvailable=true"};
     writeStartingSave(dataDir_.path(), save, options_.startTime);
     player_.emplace(host_.emplace(options_, dataDir_.path()));
@@ -56,11 +48,6 @@ Arcade::Arcade(const Plan& plan) : plan_(plan), options_(headlessOptions()), dat
     leave();
     addDownloadableLevels();
     failOnFault();
-}
-
-Arcade::~Arcade() {
-    host_.reset();
-    rt::setLogSink({});
 }
 
 Mission& Arcade::load(int level, int round) {
@@ -87,11 +74,6 @@ void Arcade::leave() {
     UIManager::shared()->onMissionToMapLoad();
     GameManager::shared()->cleanGame();
     player_->wait(timeToCalmDown);
-}
-
-void Arcade::failOnFault() {
-    const std::lock_guard lock(faultMutex_);
-    if (!firstFault_.empty()) throw Failure("the game reported: " + firstFault_);
 }
 
 } // namespace desktop::soak

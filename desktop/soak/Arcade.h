@@ -2,23 +2,21 @@
 
 #include "desktop/driver/Player.h"
 #include "desktop/host/DataDir.h"
+#include "desktop/soak/FaultWatch.h"
 #include "desktop/soak/Rounds.h"
-
-#include <mutex>
 
 class Mission;
 
 namespace desktop::soak {
 
-/// The real game, headless and offline, with a player who has won every level. It goes from one mission straight
-/// into the next, without the map.
+/// The real game, headless and offline, with a player who has won every level. It goes from one mission
+/// straight into the next, without the map.
 class Arcade final {
 public:
     /// Those of the package and those of the update server.
     static constexpr int levelCount = 230;
 
     explicit Arcade(const Plan& plan);
-    ~Arcade();
 
     Player& player() { return *player_; }
 
@@ -29,14 +27,13 @@ public:
     /// Clears away the mission in whatever state it is.
     void leave();
     /// Throws `Failure` when the game has logged a fault.
-    void failOnFault();
+    void failOnFault() { faults_.check(); }
 
 private:
     const Plan& plan_;
     Options options_;
     DataDir dataDir_;
-    std::mutex faultMutex_;
-    std::string firstFault_;
+    FaultWatch faults_;
     std::optional<Host> host_;
     std::optional<Player> player_;
 };

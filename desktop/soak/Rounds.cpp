@@ -34,8 +34,8 @@ struct Worker {
     char finding[512];
 };
 
-[[noreturn]] void work(const Plan& plan, const std::function<Round()>& prepare, Progress& progress, Worker& self) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
+[[noreturn]] void work(const Plan& plan, const std::function<Round()>& prepare, Progress& progress,
+                       Worker& self) {
     try {
         alarm(longestRoundSeconds);
         const Round play = prepare();
@@ -50,12 +50,6 @@ struct Worker {
     std::exit(*self.finding ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
-std::string causeOfEnd(const Worker& worker, int status) {
-    if (*worker.finding) return worker.finding;
-    if (!WIFSIGNALED(status)) return rt::format("the game ended with status %d", WEXITSTATUS(status));
-    return WTERMSIG(status) == SIGALRM ? "the round does not end" : strsignal(WTERMSIG(status));
-}
-
 } // namespace
 
 std::uint32_t Plan::seedOf(int round) const {
@@ -66,8 +60,22 @@ std::uint32_t Plan::seedOf(int round) const {
 }
 
 std::string Plan::replayOf(int round) const {
-    return rt::format("tools/soak %s --seed %u --first %d --count 1 --verbose", command.c_str(), seed, round) +
+    return rt::format("tools/soak %s --seed %u --first %d --count %d --verbose", command.c_str(), seed, round,
+                      countForRound) +
            (level ? " --level " + std::to_string(level) : "");
+}
+
+pid_t forkChild() {
+    std::fflush(nullptr);
+    const pid_t process = fork();
+    if (process < 0) throw Failure("cannot start a process");
+    if (process == 0) prctl(PR_SET_PDEATHSIG, SIGKILL);
+    return process;
+}
+
+std::string describeEnd(int status) {
+    if (!WIFSIGNALED(status)) return rt::format("the game ended with status %d", WEXITSTATUS(status));
+    return WTERMSIG(status) == SIGALRM ? "the round does not end" : strsignal(WTERMSIG(status));
 }
 
 void* allocateShared(std::size_t bytes) {
@@ -81,9 +89,7 @@ int playRounds(const Plan& plan, const std::function<Round()>& prepare) {
     const std::span<Worker> workers = sharedArray<Worker>(std::min(plan.jobs, plan.count));
     const auto start = [&](Worker& worker) {
         worker = {0, noRound, ""};
-        std::fflush(nullptr);
-        const pid_t process = fork();
-        if (process < 0) throw Failure("cannot start a process");
+        const pid_t process = forkChild();
         if (process == 0) work(plan, prepare, progress, worker);
         worker.process = process;
     };
@@ -100,9 +106,10 @@ int playRounds(const Plan& plan, const std::function<Round()>& prepare) {
         if (ended == 0 || status == 0) continue;
 
         Worker& worker = *std::ranges::find(workers, ended, &Worker::process);
-        const std::string cause = causeOfEnd(worker, status);
+        const std::string cause = *worker.finding ? worker.finding : describeEnd(status);
         if (worker.round == noRound) throw Failure("before the first round: " + cause);
-        std::printf("round %d: %s\n    %s\n", worker.round, cause.c_str(), plan.replayOf(worker.round).c_str());
+        std::printf("round %d: %s\n    %s\n", worker.round, cause.c_str(),
+                    plan.replayOf(worker.round).c_str());
         if (++findings == mostFindings) progress.started = plan.count;
         if (progress.started < plan.count) start(worker);
     }

@@ -21,18 +21,23 @@ struct Command {
 
 constexpr Command commands[] = {
     {"missions", soakMissions, 460, "plays missions, half of them impatiently, and inspects the board"},
+    {"monkey", soakMonkey, 20000,
+     "gives random inputs everywhere, while the store, the providers and the servers fail"},
+    {"kills", soakKills, 100, "kills the game and fails its disk while it saves, buys and updates"},
     {"balance", balanceLevels, 9200, "measures the levels and prints content/levels/balance.txt"},
 };
 
 void printUsage() {
-    std::puts("usage: tools/soak COMMAND [--count N] [--seed S] [--jobs N] [--first ROUND] [--level N] [--verbose]");
+    std::puts("usage: tools/soak COMMAND [--count N] [--seed S] [--jobs N] [--first ROUND] [--level N] "
+              "[--verbose]");
     for (const Command& command : commands) std::printf("  %-10s%s\n", command.name.data(), command.purpose);
 }
 
 template <class Number>
 void readNumber(const std::string& word, Number& number, Number least) {
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-    if (error != std::errc() || *end || number < least) throw Failure("'" + word + "' is no number that fits here");
+    if (error != std::errc() || *end || number < least)
+        throw Failure("'" + word + "' is no number that fits here");
 }
 
 Plan readPlan(const Command& command, std::span<const std::string> words) {
@@ -48,8 +53,9 @@ Plan readPlan(const Command& command, std::span<const std::string> words) {
         };
         if (*word == "--verbose")
             plan.verbose = true;
-        else if (!read("--count", plan.count, 1) && !read("--seed", plan.seed, 0u) && !read("--jobs", plan.jobs, 1) &&
-                 !read("--first", plan.first, 0) && !read("--level", plan.level, 1))
+        else if (!read("--count", plan.count, 1) && !read("--seed", plan.seed, 0u) &&
+                 !read("--jobs", plan.jobs, 1) && !read("--first", plan.first, 0) &&
+                 !read("--level", plan.level, 1))
             throw Failure("unknown option " + *word);
     }
     return plan;

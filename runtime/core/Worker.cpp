@@ -12,6 +12,7 @@ namespace {
 struct Job {
     std::function<void()> work;
     std::function<void()> done;
+    std::int64_t dueMilliseconds;
     std::future<void> finished;
 };
 
@@ -22,8 +23,9 @@ std::list<Job>& jobs() {
 
 } // namespace
 
-void Worker::submit(std::function<void()> work, std::function<void()> done) {
-    Job& job = jobs().emplace_back(Job{std::move(work), std::move(done)});
+void Worker::submit(std::function<void()> work, std::function<void()> done, double simulatedSeconds) {
+    const auto due = clock::milliseconds() + static_cast<std::int64_t>(simulatedSeconds * 1000);
+    Job& job = jobs().emplace_back(Job{std::move(work), std::move(done), simulatedSeconds > 0 ? due : 0});
     job.finished = std::async(std::launch::async, [&work = job.work] { work(); });
 }
 
@@ -31,7 +33,10 @@ void Worker::deliver() {
     std::list<Job> ready;
     for (auto next = jobs().begin(); next != jobs().end();) {
         const auto job = next++;
-        if (clock::isSimulated()) job->finished.wait();
+        if (clock::isSimulated()) {
+            job->finished.wait();
+            if (clock::milliseconds() < job->dueMilliseconds) continue;
+        }
         if (job->finished.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
             ready.splice(ready.end(), jobs(), job);
     }

@@ -95,6 +95,8 @@ HttpResponse perform(const HttpRequest& request) {
     return response;
 }
 
+double simulatedLatency = 0;
+
 } // namespace
 
 void sendHttp(HttpRequest request, HttpCallback done) {
@@ -104,7 +106,12 @@ void sendHttp(HttpRequest request, HttpCallback done) {
     Worker::submit([response, request = std::move(request)] { *response = perform(request); },
                    [response, done = std::move(done)] {
                        if (done) done(*response);
-                   });
+                   },
+                   simulatedLatency);
+}
+
+void simulateHttpLatency(double seconds) {
+    simulatedLatency = seconds;
 }
 
 bool isTrustworthyUrl(const std::string& url) {

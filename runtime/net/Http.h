@@ -34,6 +34,9 @@ using HttpCallback = std::function<void(const HttpResponse&)>;
 /// Calls `done`, which may be empty, exactly once, on the main thread and in a later frame.
 void sendHttp(HttpRequest request, HttpCallback done);
 
+/// For a host that simulates the clock: how long the answers to requests take from now on.
+void simulateHttpLatency(double seconds);
+
 /// Whether nobody on the way can alter the answer: the address is HTTPS, or HTTP to this machine.
 bool isTrustworthyUrl(const std::string& url);
 
