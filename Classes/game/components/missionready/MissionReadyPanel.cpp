@@ -4,6 +4,7 @@
 #include "engine/app/AppEvent.h"
 #include "engine/app/DataManager.h"
 #include "engine/app/Language.h"
+#include "engine/util/GUIUtil.h"
 #include "game/components/lives/EnergyHelper.h"
 #include "game/components/missionready/PreGameBoosterUI.h"
 #include "game/components/panel/PanelManager.h"
@@ -17,12 +18,14 @@
 #include "runtime/armature/Armature.h"
 #include "runtime/core/Log.h"
 #include "runtime/render/FrameCache.h"
+#include "runtime/ui/Canvas.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr const char* eventOwner = "MissionReadyPanel";
+constexpr float layoutCacheSeconds = 100000;
 constexpr float titleWidth = 450;
 
 constexpr int preGameGoodsType = 2;
@@ -76,7 +79,13 @@ bool MissionReadyPanel::init(int mission) {
     rt::FrameCache::shared().addSheet("animalPic.plist");
     missionId = mission;
     if (!MissionManager::sharedManager()->missionParse(mission)) return false;
-    if (!PanelBase::initWithLayout("missionReady.json")) return false;
+    PanelBase::init();
+    rt::ui::Widget* layout = GUIUtil::getInstance()->getWidgetByName("missionReady.json", layoutCacheSeconds);
+    if (!layout) {
+        rt::logFault("open 'missionReady.json' failed!");
+        return false;
+    }
+    layoutRoot->addChild(layout);
     setActionTarget(optionalWidget("action_panel"));
     if (!RT_ASSERT(getActionTarget(), "MissionReadyPanel read action target failed!")) return false;
 
