@@ -2,6 +2,7 @@
 #include "engine/fontfactory/FontNode.h"
 #include "engine/social/Social.h"
 #include "game/components/connection/SocialConnectPanel.h"
+#include "game/components/dailybonus/DailyBonusHelper.h"
 #include "game/components/help/HelpPanel.h"
 #include "game/components/inviteFriends/InviteFriendsHelp.h"
 #include "game/components/mail/MailHelper.h"
@@ -10,6 +11,8 @@
 #include "game/components/setting/Setting.h"
 #include "game/components/showfriends/FriendCell.h"
 #include "game/components/showfriends/ShowFriends.h"
+#include "game/components/test/AdTestLayer.h"
+#include "game/gameui/layer/TestLayer.h"
 #include "game/main/UIManager.h"
 #include "runtime/input/Input.h"
 #include "runtime/ui/CheckBox.h"
@@ -248,6 +251,48 @@ TEST_F(Menus, TheGearUnfoldsAColumnWithoutGapsAndReportsOnlyAFinishedFolding) {
 
     tap(menu->find("black_img"));
     EXPECT_EQ(calls, "ssh");
+}
+
+TEST_F(Menus, ADailyBonusThatWaitsInTheQueueIsNotAskedForTwice) {
+    Help::getInstance()->showHelpPanel();
+    for (int i = 0; i < 2; ++i) DailyBonusHelper::getInstance()->showDailyBonusPanel();
+    runFor(1);
+    EXPECT_FALSE(screen().find("card1"));
+    tap("ok_btn");
+    ASSERT_TRUE(screen().find("card1"));
+    dynamic_cast<PanelBase&>(*screen().children().back()).exit();
+    EXPECT_FALSE(panels().isPanelShowing());
+}
+
+TEST_F(Menus, EveryButtonOfTheTestLayerOpensItsPanel) {
+    for (const char* name :
+         {"passFriend", "beatFriend", "connectSuccess", "connectFail", "buyLife", "unlockBlocker",
+          "lastBlocker", "unlockBooster", "mapNavigator", "settlementSuccess", "settlementFailed",
+          "settlementRecommendBooster", "friendInfo", "dailyBonus(loginFB)", "noStep(--afterMission)",
+          "quitMission", "goalPanel"}) {
+        const rt::Ref grid = TestLayer::create();
+        grid->find<rt::ui::Widget>(name)->onRelease();
+        runFor(1);
+        EXPECT_TRUE(panels().isPanelShowing()) << name;
+        panels().removeAllPanel();
+    }
+    const rt::Ref grid = TestLayer::create();
+    for (const char* name : {"missionUI", "hideMissionUI", "fitstGifts"}) {
+        grid->find<rt::ui::Widget>(name)->onRelease();
+        runFor(2);
+        EXPECT_TRUE(screen().find("booster1_panel") || name != std::string("missionUI"));
+    }
+}
+
+TEST_F(Menus, TheAdTestLayerShowsAdvertisementsWhateverTheLimits) {
+    screen().addChild(AdTestLayer::create());
+    for (const char* button : {"11_img", "11_img", "12_img", "21_img", "22_img", "31_img"}) {
+        tap(button);
+        runFor(3);
+    }
+    EXPECT_EQ(java("count ad"), "5");
+    tap("close_img");
+    EXPECT_FALSE(screen().find("close_img"));
 }
 
 } // namespace

@@ -35,7 +35,9 @@ struct Gate {
     int friendsNeeded() const {
         return rules()["friendNumForRegion"][region].getInt(rules()["defaultFriendNum"].getInt(0));
     }
-    int friendsMissing() const { return std::max(friendsNeeded() - static_cast<int>(record().ids.size()), 0); }
+    int friendsMissing() const {
+        return std::max(friendsNeeded() - static_cast<int>(record().ids.size()), 0);
+    }
     int price() const { return std::max(rules()["cashOfEach"].getInt(0) * friendsMissing(), 0); }
 
     int starsNeeded() const { return rules()["star"][region].getInt(0); }
@@ -54,9 +56,11 @@ struct Gate {
 void unlockByCash(const UnlockBlockerPanel& panel) {
     const Gate gate{panel.getRegion()};
     const int price = gate.price();
-    if (!player().subCash(static_cast<float>(price))) return BuyHelper::getInstance()->showBuyCashPanelAutoExit({});
+    if (!player().subCash(static_cast<float>(price)))
+        return BuyHelper::getInstance()->showBuyCashPanelAutoExit({});
 
-    Tracker::onConsume(Tracker::ConsumeType::RegionGate, std::to_string(gate.region), 0, price, gate.lastLevel());
+    Tracker::onConsume(Tracker::ConsumeType::RegionGate, std::to_string(gate.region), 0, price,
+                       gate.lastLevel());
     UIManager::shared()->moveBlockerFromRegion(gate.region);
     ConsumeEffect::showCash(-price, panel.getPricePosition());
     player().buyBlock(gate.region, gate.friendsMissing(), LocalServer::BlockData::PaidWithCash);
@@ -64,12 +68,14 @@ void unlockByCash(const UnlockBlockerPanel& panel) {
 
 void shareOpening(UnlockBlockerPanel& panel) {
     const int region = panel.getRegion();
-    const Social::Parameters parameters{{"mapName", Application::shared()->getLanguage()->getRegionReward(region).name},
-                                        {"region", std::to_string(region)}};
+    const Social::Parameters parameters{
+        {"mapName", Application::shared()->getLanguage()->getRegionReward(region).name},
+        {"region", std::to_string(region)}};
     const auto closeWhenPosted = rt::whileAlive(&panel, [&panel](Partner::Action* post) {
-        if (post->result == Partner::Action::Result::Done) panel.close();
+        if (post->succeeded()) panel.close();
     });
-    Social::shared()->postFeed(gateOpenedFeed, parameters, true, closeWhenPosted, panel.getShareBtnPosition());
+    Social::shared()->postFeed(gateOpenedFeed, parameters, true, closeWhenPosted,
+                               panel.getShareBtnPosition());
 }
 
 /// One that is still waiting for its turn leaves the queue without a show.
@@ -83,7 +89,9 @@ void dismiss(PanelBase* panel) {
 
 float downloadedRatio(const Update::Action& run) {
     if (run.totalBytes != 0) return static_cast<float>(run.doneBytes) / static_cast<float>(run.totalBytes);
-    return run.files.empty() ? 0 : static_cast<float>(run.savedFiles.size()) / static_cast<float>(run.files.size());
+    return run.files.empty()
+               ? 0
+               : static_cast<float>(run.savedFiles.size()) / static_cast<float>(run.files.size());
 }
 
 } // namespace
@@ -125,6 +133,7 @@ UnlockBlockerPanel* BlockerHelper::initUnlockBlockerPanel(int region) {
     if (!panel) return nullptr;
 
     gatePanel = panel;
+    starUnlockedRegion = 0; // A panel that was cleared away has run no exit event.
     panel->setRegion(region);
     panel->setUnlockCallback([panel] { unlockByCash(*panel); });
     panel->setstarUnlockCallback([this, region] { unlockByStars(region); });
@@ -192,14 +201,17 @@ void BlockerHelper::startDownloading(GetNewLevel& panel) {
     using enum Update::DownloadStatus;
     using Run = Update::Action;
     Update& update = *Update::instance();
-    panel.setState(GetNewLevel::State::Downloading, update.getCurVersion(true).levels + 1, update.serverVersion.levels);
+    panel.setState(GetNewLevel::State::Downloading, update.getCurVersion(true).levels + 1,
+                   update.serverVersion.levels);
 
     const bool started = update.start(Update::Cate::Block, [&panel](Run* run) {
         const auto on = [&](Update::DownloadStatus status, const Run::Callback& show) {
             run->addCallback(status, rt::whileAlive(&panel, show));
         };
         for (const auto status : {LoadingFiles, FileSaved})
-            on(status, [&panel](Run* r) { panel.setProgress(static_cast<int>(r->files.size()), downloadedRatio(*r)); });
+            on(status, [&panel](Run* r) {
+                panel.setProgress(static_cast<int>(r->files.size()), downloadedRatio(*r));
+            });
         on(FileRequested, [&panel](Run* r) { panel.onLoadingFile(r->getCurrentURL()); });
         for (const auto status : {ListFailed, FileFailed, SaveFailed})
             on(status, [&panel](Run*) { panel.setState(GetNewLevel::State::DownloadFailed); });

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float titleWidth = 450;
 constexpr int loadingTag = 9439023;
 
 struct Look {
@@ -21,22 +20,23 @@ struct Look {
 
 /// By state.
 constexpr Look looks[] = {
-    {"GetNewLevel_nogetnow", true, false, true}, {"GetNewLevel_needUpdatePackage", true, true, true},
-    {"GetNewLevel_content", true, true, true},   {"GetNewLevel_downloading", false, false, false},
-    {"GetNewLevel_content", true, false, false}, {"GetNewLevel_errorDownload", true, false, false},
+    {"GetNewLevel_nogetnow", true, false, true},   {"GetNewLevel_needUpdatePackage", true, true, true},
+    {"GetNewLevel_content", true, true, true},     {"GetNewLevel_downloading", false, false, false},
+    {"GetNewLevel_content", true, false, false},   {"GetNewLevel_errorDownload", true, false, false},
     {"GetNewLevel_errorSave", true, false, false},
 };
 
 } // namespace
 
 bool GetNewLevel::init() {
-    if (!initWithLayout("lastBlocker.ExportJson", "action_panel")) return false;
+    if (!RT_ASSERT(initWithLayout("lastBlocker.ExportJson", "action_panel"), "read getNewLevel.json failed!"))
+        return false;
     enterDelay = 0.3f;
     bindClose("closeBg_btn");
     bindButton("later_btn", clickSound, [this] { close(); });
     if (auto* address = widget("debug_url"); address && !Config::isDebug()) address->remove();
 
-    setKey("title_lbf", FontType::FONT_WHITE, "GetNewLevel_title", titleWidth);
+    setTitleKey("GetNewLevel_title");
     setKey("getnow_lbf", FontType::FONT_BUTTON, "GetNewLevel_getNow");
     setKey("later_lbf", FontType::FONT_BUTTON, "GetNewLevel_later");
     return true;

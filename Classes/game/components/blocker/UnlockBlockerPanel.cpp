@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float titleWidth = 450;
 constexpr float smallLabelScale = 0.7f;
 constexpr float smallLabelWidth = 270;
 constexpr float narrowestBuyRow = 230;
@@ -28,7 +27,9 @@ constexpr rt::Vec2 photoPositions[UnlockBlockerPanel::MaxPhotos][UnlockBlockerPa
 } // namespace
 
 bool UnlockBlockerPanel::init() {
-    if (!initWithLayout("unlockBlocker.ExportJson", "action_panel")) return false;
+    if (!RT_ASSERT(initWithLayout("unlockBlocker.ExportJson", "action_panel"),
+                   "read unlockWithFace_0.json failed!"))
+        return false;
     enterDelay = 0.3f;
     bindClose("closeBg_btn");
 
@@ -49,7 +50,7 @@ void UnlockBlockerPanel::onEnterBegin() {
 }
 
 void UnlockBlockerPanel::setTitle(const std::string& key) {
-    setKey("title_lbf", FontType::FONT_WHITE, key, titleWidth);
+    setTitleKey(key);
 }
 
 void UnlockBlockerPanel::setExplantation(const std::string& key, Replacements replacements) {
@@ -101,7 +102,8 @@ rt::Sprite* UnlockBlockerPanel::showPhoto(int index, bool helped) {
     rt::Node* frame = index <= photoPlaces ? widget(rt::format("frame%d_img", index)) : nullptr;
     if (!frame) return nullptr;
 
-    auto* photo = rt::Sprite::named(helped ? "graphResources/photoDefault.png" : "graphResources/photoUnknown.png");
+    auto* photo =
+        rt::Sprite::named(helped ? "graphResources/photoDefault.png" : "graphResources/photoUnknown.png");
     frame->removeChildren();
     ImageUtil::addRoundPhotoToFrame(frame, photo);
     setShown(rt::format("check%d_img", index), helped);

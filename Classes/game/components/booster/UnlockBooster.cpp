@@ -19,6 +19,7 @@ enum Movement { Appear = 0, Idle = 1, Vanish = 2 };
 
 constexpr const char* pictureBone = "36";
 constexpr const char* countBone = "37";
+constexpr rt::Vec2 armaturePosition{-40, 356};
 constexpr float entranceSpeed = 2;
 constexpr float waterSpeed = 4;
 constexpr float fanfareDelay = 1.2f;
@@ -44,7 +45,7 @@ bool UnlockBooster::init() {
 
     AnimationHelper::loadArmatureInfo("uianimation/unlockbooster/quanbingdonghua4.ExportJson");
     armature = AnimationHelper::getArmature("quanbingdonghua4");
-    armature->setPosition({-40, 356});
+    armature->setPosition(armaturePosition);
     layout->addChild(armature);
 
     doWinSizeLayout();
@@ -52,7 +53,7 @@ bool UnlockBooster::init() {
 }
 
 void UnlockBooster::setTextData() {
-    setKey("title_lbf", FontType::FONT_WHITE, "BoosterUnlock_title", 450);
+    setTitleKey("BoosterUnlock_title");
     setKey("share_lbf", FontType::FONT_BUTTON, "BoosterUnlock_button");
     setKey("description_lbf", FontType::FONT_OUTLINE_BLUE, "BoosterUnlock_title");
 }
@@ -70,7 +71,8 @@ void UnlockBooster::setBoosterImg(rt::Node* picture) {
     rt::Bone* bone = armature->bone(pictureBone);
     if (!bone || !picture) return;
     if (const rt::Node* old = bone->display(0))
-        picture->setPosition((picture->anchor() - old->anchor()) * rt::Vec2(old->size().width, old->size().height));
+        picture->setPosition((picture->anchor() - old->anchor()) *
+                             rt::Vec2(old->size().width, old->size().height));
     bone->setDisplay(0, picture);
 }
 
@@ -87,8 +89,7 @@ void UnlockBooster::setBoosterDescription(const std::string& text) {
 }
 
 rt::Vec2 UnlockBooster::getShareBtnPosition() const {
-    const rt::Node* button = widget("ok_btn");
-    return button ? button->worldPosition() : rt::Vec2(0, 0);
+    return worldPositionOf("ok_btn");
 }
 
 void UnlockBooster::onEnter() {

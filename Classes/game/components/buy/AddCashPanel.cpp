@@ -5,7 +5,7 @@
 #include "game/sdk/SDK.h"
 
 void AddCashPanel::initText() {
-    setKey("title_lbf", FontType::FONT_WHITE, "AddGems_title", 450);
+    setTitleKey("AddGems_title");
 }
 
 const LuaVal& AddCashPanel::getPack(int key, bool isLast) const {

@@ -22,12 +22,14 @@ namespace act = rt::act;
 namespace {
 
 constexpr int columns = 2;
+constexpr rt::Vec2 firstCell{-140, 227};
+constexpr rt::Vec2 cellStep{284, -269};
 constexpr float negligible = 0.000001f;
 constexpr float freeCashScale = 1.2f;
 constexpr float swapSeconds = 0.3f;
 
 rt::Vec2 cellPosition(int slot) {
-    return {slot % columns * 284 - 140, 227 - slot / columns * 269};
+    return firstCell + cellStep * rt::Vec2(slot % columns, slot / columns);
 }
 
 void showVideo() {
@@ -60,7 +62,7 @@ bool AddCoinPanel::init() {
 }
 
 void AddCoinPanel::initText() {
-    setKey("title_lbf", FontType::FONT_WHITE, "AddCoins_title", 450);
+    setTitleKey("AddCoins_title");
 }
 
 const LuaVal& AddCoinPanel::getPack(int key, bool) const {
@@ -86,9 +88,11 @@ rt::Node* AddCoinPanel::getCashTable() {
 rt::Node* AddCoinPanel::getCashCell(const LuaVal& pack) {
     const int coins = pack["coin"].getInt();
     const int amount = coins > 0 ? coins : std::max(pack["cash"].getInt(), 0);
-    const LuaVal& badge = pack["recommondPath"].isString() ? pack["recommondPath"] : Config::at("images.plist.empty");
-    return getCashCell(IAPData::create(pack["id"].getString(), static_cast<float>(amount), pack["price"].getFloat(),
-                                       pack["priceDes"].getString(), badge.getString(), pack["iconPath"].getString(),
+    const LuaVal& badge =
+        pack["recommondPath"].isString() ? pack["recommondPath"] : Config::at("images.plist.empty");
+    return getCashCell(IAPData::create(pack["id"].getString(), static_cast<float>(amount),
+                                       pack["price"].getFloat(), pack["priceDes"].getString(),
+                                       badge.getString(), pack["iconPath"].getString(),
                                        pack["discountPath"].getString()));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/social/Social.h"
 #include "game/sdk/SDK.h"
 #include "runtime/armature/Armature.h"
+#include "runtime/core/Log.h"
 
 namespace {
 
@@ -24,9 +25,11 @@ bool isTangoInstalled() {
 } // namespace
 
 bool SocialConnectPanel::init(const char* infoKey, std::function<void()> onConnect) {
-    if (!initWithLayout("tangoConnect.ExportJson", "action_panel")) return false;
+    if (!RT_ASSERT(initWithLayout("tangoConnect.ExportJson", "action_panel"),
+                   "socialConnectPanel loading failure!"))
+        return false;
     connectCallback = std::move(onConnect);
-    bindClose("closeBg_btn");
+    bindButton("closeBg_btn", closeSound, [this] { onTouchCancel(); });
     for (const char* provider : providers)
         bindButton(buttonOf(provider), clickSound, [this, provider] { onTouchConnect(provider); });
     bindButton("cancel_btn", noSound, [this] { onTouchLogout(); });
@@ -45,7 +48,8 @@ void SocialConnectPanel::initButtonState() {
     const bool logined = Social::shared()->isLogined(true);
     for (const char* provider : providers) setEnabled(buttonOf(provider), !logined);
     setEnabled("cancel_btn", logined);
-    setKey("title_lbf", FontType::FONT_WHITE, logined ? "SocialDisconnectTitle_text" : "SocialConnectTitle_text");
+    setKey("title_lbf", FontType::FONT_WHITE,
+           logined ? "SocialDisconnectTitle_text" : "SocialConnectTitle_text");
     if (logined)
         setShown("LastLogin_lbf", false);
     else
@@ -73,7 +77,8 @@ void SocialConnectPanel::isFirstLoginFB() {
     if (Social::shared()->isLogined(true)) return removeFirstLoginArmature();
     if (firstLoginArmature || !Application::shared()->getUserData()->getIsFirstLoginFB()) return;
 
-    firstLoginArmature = addArmature("Firstlogin_outer", "uianimation/Tangofirstlogin/firstlogin.ExportJson", "firstlogin");
+    firstLoginArmature =
+        addArmature("Firstlogin_outer", "uianimation/Tangofirstlogin/firstlogin.ExportJson", "firstlogin");
     if (firstLoginArmature) firstLoginArmature->animation().play(0, {.loop = rt::Playback::looped});
 }
 
@@ -85,8 +90,10 @@ void SocialConnectPanel::onTouchConnect(const std::string& provider) {
     if (connectCallback) connectCallback();
     SDK::setDelegate(Partner::instance()->getDelegate(provider));
     Social::shared()->login(true, rt::whileAlive(this, [this](bool, const Partner::Action* login) {
-        if (!login || login->succeeded() || login->result == Partner::Action::Result::Cancelled) close();
-    }));
+                                if (!login || login->succeeded() ||
+                                    login->result == Partner::Action::Result::Cancelled)
+                                    close();
+                            }));
 }
 
 void SocialConnectPanel::onTouchLogout() {

@@ -26,6 +26,7 @@ private:
 
     void onTouchConnect(const std::string& provider);
     void onTouchLogout();
+    void onTouchCancel() { onExitBegin(); }
 
     std::function<void()> connectCallback;
     rt::Armature* firstLoginArmature = nullptr;

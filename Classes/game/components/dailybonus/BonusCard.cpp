@@ -16,6 +16,7 @@
 #include "runtime/scene/NineGrid.h"
 #include "runtime/scene/ProgressSprite.h"
 #include "runtime/scene/Sprite.h"
+#include "runtime/ui/Button.h"
 #include "runtime/ui/LayoutAction.h"
 
 namespace {
@@ -63,6 +64,9 @@ bool BonusCard::init(IBonusCardEvent* cardListener) {
     DecorateButton* press = bindButton("bg_img", clickSound, [this] { onTouchReleased(); });
     press->setDeputyButton(widget("button_btn"));
     press->setDecorateMainButtonEnable(false);
+    face->onPress = [this] { onTouchBegan(); };
+    face->onCancel = [this] { onTouchCancel(); };
+    setText("time_lbf", FontType::FONT_OUTLINE_BLUE, "00:00:00");
     setKey("free_lbf", FontType::FONT_OUTLINE_BLUE, "DailyBonus_freeButton", freeLabelWidth);
 
     countdown = rt::make<rt::ProgressSprite>(rt::Sprite::named("graphResources/bonusCountTime.png")->frame(),
@@ -74,7 +78,8 @@ bool BonusCard::init(IBonusCardEvent* cardListener) {
 }
 
 void BonusCard::initFlipAnimation() {
-    flipAnimation = addArmature("bg_img", "uianimation/fanpai1/fanpai.ExportJson", "fanpai", flipAnimationKeepSeconds);
+    flipAnimation =
+        addArmature("bg_img", "uianimation/fanpai1/fanpai.ExportJson", "fanpai", flipAnimationKeepSeconds);
     rt::Bone* bone = flipAnimation->bone("pai");
     if (!bone) return;
 
@@ -87,7 +92,7 @@ void BonusCard::initFlipAnimation() {
 void BonusCard::initData(BonusData dealt, int place) {
     data = std::move(dealt);
     index = place;
-    setImage("bonus_img", data.iconPath);
+    setBonusTexture();
     setShown("bonus_img", false);
     initButton();
     initCardBg();
@@ -97,18 +102,20 @@ void BonusCard::update(float) {
     if (!showsCountdown()) return;
 
     const int seconds = rules().getTimeToFree();
-    if (seconds <= 0) {
-        BonusData free = rules().randGetBonusData();
-        free.price = 0;
-        return initData(std::move(free), index);
-    }
+    if (seconds <= 0) return initData(rules().randGetBonusData().forFree(), index);
     if (seconds == std::exchange(shownSeconds, seconds)) return;
     setText("time_lbf", FontType::FONT_OUTLINE_BLUE,
             rt::format("%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60));
-    countdown->setPercentage(static_cast<float>(100 - seconds / (DailyBonusHelper::SecondsPerFreeCard / 100)));
+    countdown->setPercentage(
+        static_cast<float>(100 - seconds / (DailyBonusHelper::SecondsPerFreeCard / 100)));
+}
+
+void BonusCard::highlightButton(bool highlighted) const {
+    if (auto* button = widget<rt::ui::Button>("button_btn")) button->setHighlighted(highlighted);
 }
 
 void BonusCard::onTouchReleased() {
+    highlightButton(false);
     if (!touchAllowed || !pay()) return;
     data.prize.grant(Tracker::EarnType::DailyCard);
     listener->onOpen(index, data.prize);
@@ -138,21 +145,28 @@ void BonusCard::open(bool chosen) {
     selected = chosen;
     closed = false;
     playAction("hideButton");
-    flip(buttonLeaveSeconds, [this] { onOpening(); }, [this] {
-        if (selected) flipAnimation->animation().play(0);
-    });
+    flip(
+        buttonLeaveSeconds, [this] { onOpening(); },
+        [this] {
+            if (selected) showSelectedAnimation();
+        });
+}
+
+void BonusCard::showSelectedAnimation() {
+    flipAnimation->animation().play(0);
 }
 
 void BonusCard::close() {
     closed = true;
     SoundHelper::getInstance()->playEffect("shuffle");
-    flip(0, [this] { onClosing(); }, [this] { onClosed(); });
+    flip(
+        0, [this] { onClosing(); }, [this] { onClosed(); });
 }
 
 void BonusCard::flip(float delay, std::function<void()> atEdge, std::function<void()> done) {
     using namespace rt::act;
-    face->run(sequence({rt::act::delay(delay), scaleTo(halfFlipSeconds, rt::Vec2(0, 1)), call(std::move(atEdge)),
-                        scaleTo(halfFlipSeconds, 1), call(std::move(done))}));
+    face->run(sequence({rt::act::delay(delay), scaleTo(halfFlipSeconds, rt::Vec2(0, 1)),
+                        call(std::move(atEdge)), scaleTo(halfFlipSeconds, 1), call(std::move(done))}));
 }
 
 void BonusCard::onOpening() {

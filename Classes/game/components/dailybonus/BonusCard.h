@@ -16,7 +16,8 @@ public:
     virtual void onOpen(int index, const Prize& won) = 0;
 };
 
-/// One card of the daily bonus. Face down it shows its price and the time until it is free; a touch pays for it.
+/// One card of the daily bonus. Face down it shows its price and the time until it is free; a touch pays for
+/// it.
 class BonusCard final : public rt::ui::Widget, private LayoutView {
 public:
     /// The listener outlives the card.
@@ -35,12 +36,17 @@ public:
 
 private:
     void initFlipAnimation();
+    void setBonusTexture() { setImage("bonus_img", data.iconPath); }
+    void highlightButton(bool highlighted) const;
+    void onTouchBegan() { highlightButton(true); }
+    void onTouchCancel() { highlightButton(false); }
     void onTouchReleased();
     bool pay();
 
     void open(bool chosen);
     void flip(float delay, std::function<void()> atEdge, std::function<void()> done);
     void onOpening();
+    void showSelectedAnimation();
     void onClosing();
     void onClosed();
 

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int dailyBonusFeed = 6;
-constexpr float titleWidth = 450;
 constexpr float narrowestButton = 250;
 constexpr rt::Vec2 glitterPosition{-10, -10};
 
@@ -16,7 +15,7 @@ bool BonusSettlementPanel::init() {
     if (!initWithLayout("settlementBonus.json", "action_panel")) return false;
     bindClose("closeBg_btn");
     bindButton("ok_btn", clickSound, [this] { share(); });
-    setKey("title_lbf", FontType::FONT_WHITE, "BonusSettlement_title", titleWidth);
+    setTitleKey("BonusSettlement_title");
     autoFitButtonSize(widget("ok_btn"), setKey("share_lbf", FontType::FONT_BUTTON, "BonusSettlement_button"),
                       narrowestButton);
 
@@ -33,13 +32,13 @@ void BonusSettlementPanel::onEnterBegin() {
 
 void BonusSettlementPanel::share() {
     const auto onAnswer = rt::whileAlive(this, [this](Partner::Action* post) {
-        if (post->result == Partner::Action::Result::Done)
+        if (post->succeeded())
             close();
         else
-            setTouchable("ok_btn", true);
+            setTouchEnable(true);
     });
     // Before the post, whose answer may come at once.
-    setTouchable("ok_btn", false);
-    if (!Social::shared()->postFeed(dailyBonusFeed, {}, true, onAnswer, worldPositionOf("ok_btn")))
-        setTouchable("ok_btn", true);
+    setTouchEnable(false);
+    if (!Social::shared()->postFeed(dailyBonusFeed, {}, true, onAnswer, getShareBtnPosition()))
+        setTouchEnable(true);
 }

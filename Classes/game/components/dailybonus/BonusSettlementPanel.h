@@ -15,6 +15,9 @@ public:
 
 private:
     void share();
+    /// Of the share button.
+    void setTouchEnable(bool enabled) { setTouchable("ok_btn", enabled); }
+    rt::Vec2 getShareBtnPosition() const { return worldPositionOf("ok_btn"); }
 
     rt::Armature* glitter = nullptr;
 };

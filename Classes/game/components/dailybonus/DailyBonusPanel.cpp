@@ -12,7 +12,6 @@
 namespace {
 
 constexpr rt::Vec2 cardPositions[] = {{4, 232}, {-183, 92}, {190, 92}, {4, -51}};
-constexpr float titleWidth = 450;
 
 // Seconds after a card was paid for.
 constexpr float revealOthersAfter = 1.2f;
@@ -33,7 +32,8 @@ void stamp(rt::Node& check) {
     check.setScale(scale * 2.f);
     check.setOpacity(0);
     check.setVisible(true);
-    check.run(sequence({together({scaleTo(seconds, scale * 0.75f), fadeIn(seconds)}), scaleTo(seconds, scale)}));
+    check.run(
+        sequence({together({scaleTo(seconds, scale * 0.75f), fadeIn(seconds)}), scaleTo(seconds, scale)}));
 }
 
 } // namespace
@@ -43,24 +43,35 @@ bool DailyBonusPanel::init() {
     days = record.days;
     receivedToday = record.has_get_today;
 
-    if (!initWithLayout("dailyBonus.json", "background_img") || !addBonusCards(*getActionTarget())) return false;
+    if (!RT_ASSERT(initWithLayout("dailyBonus.json", "background_img"), "can not read dailyBonus.json"))
+        return false;
+    if (!addBonusCards(*getActionTarget())) return false;
     enterDelay = 2;
     bindClose("closeBg_btn");
-    setKey("title_lbf", FontType::FONT_WHITE, "DailyBonus_title", titleWidth);
-    setKey("introduction_lbf", FontType::FONT_OUTLINE_BLUE, "DailyBonus_text");
-    initLoginDays();
+    initTexts();
+    initCheckImg();
+    initCoinsNum();
     dealCards();
     return true;
 }
 
-void DailyBonusPanel::initLoginDays() {
+void DailyBonusPanel::initTexts() {
+    setTitleKey("DailyBonus_title");
+    setKey("introduction_lbf", FontType::FONT_OUTLINE_BLUE, "DailyBonus_text");
     const std::string dayWord = Application::shared()->getLanguage()->getValue("DailyBonus_day");
-    for (int day = 1; day <= DailyBonusHelper::LoginDays; ++day) {
+    for (int day = 1; day <= DailyBonusHelper::LoginDays; ++day)
         setText(rt::format("day%d_lbf", day), FontType::FONT_BLUE, dayWord + std::to_string(day));
+}
+
+void DailyBonusPanel::initCheckImg() {
+    for (int day = 1; day <= DailyBonusHelper::LoginDays; ++day)
+        setShown(checkName(day), day < days || (day == days && receivedToday));
+}
+
+void DailyBonusPanel::initCoinsNum() {
+    for (int day = 1; day <= DailyBonusHelper::LoginDays; ++day)
         setText(rt::format("coinNum%d_lbf", day), FontType::FONT_OUTLINE_YELLOW,
                 rt::format("+%d", rules().getContinueLoginBonus(day - 1).amount));
-        setShown(checkName(day), day < days || (day == days && receivedToday));
-    }
 }
 
 bool DailyBonusPanel::addBonusCards(rt::Node& table) {
@@ -76,12 +87,19 @@ bool DailyBonusPanel::addBonusCards(rt::Node& table) {
 }
 
 void DailyBonusPanel::dealCards() {
-    const bool free = rules().isFree();
-    for (int index = 0; BonusCard* card : cards) {
-        BonusData data = rules().randGetBonusData();
-        if (free) data.price = 0;
-        card->initData(std::move(data), index++);
-    }
+    if (rules().isFree())
+        initFreeCards();
+    else
+        initChargeCards();
+}
+
+void DailyBonusPanel::initFreeCards() {
+    for (int index = 0; BonusCard * card : cards)
+        card->initData(rules().randGetBonusData().forFree(), index++);
+}
+
+void DailyBonusPanel::initChargeCards() {
+    for (int index = 0; BonusCard * card : cards) card->initData(rules().randGetBonusData(), index++);
 }
 
 void DailyBonusPanel::onEnterBegin() {
@@ -100,6 +118,7 @@ void DailyBonusPanel::onDelayEnter(float) {
 }
 
 void DailyBonusPanel::onOpen(int index, const Prize& won) {
+    if (!RT_ASSERT(index >= 0 && index < std::ssize(cards), "invalid card id")) return;
     addToTotals(won);
     for (BonusCard* card : cards) {
         const bool chosen = card == cards[index];

@@ -3,8 +3,8 @@
 #include "game/components/dailybonus/BonusCard.h"
 #include "game/components/panel/FramedPanels.h"
 
-/// Four cards to turn and the strip of login days. When anything was won, it stays until the panel that sums it
-/// up has closed.
+/// Four cards to turn and the strip of login days. When anything was won, it stays until the panel that sums
+/// it up has closed.
 class DailyBonusPanel final : public BigWhiteActionPanel, private IBonusCardEvent {
 public:
     static DailyBonusPanel* create() { return rt::create<DailyBonusPanel>(); }
@@ -16,9 +16,13 @@ public:
     void onExitComplete() override;
 
 private:
-    void initLoginDays();
+    void initTexts();
+    void initCheckImg();
+    void initCoinsNum();
     bool addBonusCards(rt::Node& table);
     void dealCards();
+    void initFreeCards();
+    void initChargeCards();
     void onOpen(int index, const Prize& won) override;
     void closeAllCard();
     void addToTotals(const Prize& won);

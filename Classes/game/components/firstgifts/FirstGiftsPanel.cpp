@@ -7,6 +7,7 @@
 namespace {
 
 constexpr float narrowestButton = 300;
+constexpr float widestCaption = 500;
 
 } // namespace
 
@@ -16,7 +17,7 @@ bool FirstGiftsPanel::initWithConfig(const Configure& configure) {
         return false;
     }
 
-    setKey("title_lbf", FontType::FONT_WHITE, configure.titleKey, 450);
+    setTitleKey(configure.titleKey);
     setKey("tips_lbf", FontType::FONT_OUTLINE_BLUE, configure.tipKey);
     setKey("price_lbf", FontType::FONT_WHITE, configure.oldPriceKey);
     setKey("nowPrice_lbf", FontType::FONT_BLUE, configure.nowPriceKey);
@@ -26,11 +27,12 @@ bool FirstGiftsPanel::initWithConfig(const Configure& configure) {
     setEnabled("closeBg_btn", configure.closeBtnEnable);
     closeOnBack = configure.closeBtnEnable;
 
-    const Font* caption = setKey("getNow_lbf", FontType::FONT_BUTTON, configure.buttonKey, 500);
+    const Font* caption = setKey("getNow_lbf", FontType::FONT_BUTTON, configure.buttonKey, widestCaption);
     autoFitButtonSize(widget("getNow_btn"), caption, narrowestButton);
     bindButton("getNow_btn", clickSound, configure.onGetNow);
 
-    if (auto* discount = optionalWidget<rt::ui::Image>("discount_img")) discount->setImage(configure.discountIconPath);
+    if (auto* discount = optionalWidget<rt::ui::Image>("discount_img"))
+        discount->setImage(configure.discountIconPath);
     showItems(configure.items);
     return true;
 }

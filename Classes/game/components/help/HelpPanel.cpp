@@ -23,7 +23,7 @@ constexpr rt::Vec2 fishPosition{-252, -37};
 bool HelpPanel::init() {
     if (!initWithLayout("help.json", "action_panel")) return false;
     bindClose("closeBg_btn");
-    bindButton("ok_btn", clickSound, [this] { close(); });
+    bindButton("ok_btn", clickSound, [this] { onTouchOk(); });
     setKey("ok_lbf", FontType::FONT_BUTTON, "Help_button");
     if (rt::Node* title = widget("title_lbf")) title->setScale(titleScale);
     setKey("title_lbf", FontType::FONT_WHITE, "Help_title", titleWidth);

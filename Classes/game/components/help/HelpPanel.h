@@ -26,6 +26,7 @@ private:
 
     void onTouchLeftArrow() { turnTo(current - 1); }
     void onTouchRightArrow() { turnTo(current + 1); }
+    void onTouchOk() { onExitBegin(); }
     void turnTo(int index);
     void showByIndex(int index);
     void showArrow(const char* image, bool pointsRight, bool usable);

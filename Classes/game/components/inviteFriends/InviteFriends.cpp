@@ -6,6 +6,7 @@
 #include "engine/util/GrayHelper.h"
 #include "engine/util/ImageUtil.h"
 #include "engine/util/SoundHelper.h"
+#include "runtime/core/Log.h"
 #include "runtime/scene/Sprite.h"
 #include "runtime/ui/CheckBox.h"
 
@@ -25,11 +26,13 @@ void bindCheckBox(rt::ui::CheckBox* box, std::function<void(bool ticked)> handle
 } // namespace
 
 bool InviteFriends::init() {
-    if (!initWithLayout("inviteFriends.ExportJson", "action_panel")) return false;
-    bindButton("close_btn", clickSound, [this] { close(); });
+    if (!RT_ASSERT(initWithLayout("inviteFriends.ExportJson", "action_panel"),
+                   "InviteFriendsPanel loading fail!"))
+        return false;
+    bindButton("close_btn", clickSound, [this] { onTouchCancel(); });
     bindButton("invite_btn", clickSound, [this] { onTouchInviteSelectFriends(); });
     bindButton("more_btn", clickSound, [this] { onTouchMoreFriends(); });
-    bindCheckBox(widget<rt::ui::CheckBox>("selectAll_cb"), [this](bool ticked) { isAllSelect(ticked); });
+    bindCheckBox(widget<rt::ui::CheckBox>("selectAll_cb"), [this](bool ticked) { onTouchSelectAll(ticked); });
     for (unsigned i = 0; i < cellCount; ++i)
         bindCheckBox(checkBoxOf(i), [this, i](bool ticked) { onTouchSelectFriend(i, ticked); });
 
@@ -68,7 +71,8 @@ void InviteFriends::addCell(unsigned index, const std::string& friendId, const s
 
 void InviteFriends::hideCell(unsigned index) {
     const std::string nobody = Application::shared()->getLanguage()->getValue("inviteFriend_noFriend");
-    ImageUtil::addRoundPhotoToFrame(resetCell(index, nobody, false), rt::Sprite::fromFrameName("graphResources/photoUnknown.png"));
+    ImageUtil::addRoundPhotoToFrame(resetCell(index, nobody, false),
+                                    rt::Sprite::fromFrameName("graphResources/photoUnknown.png"));
 }
 
 void InviteFriends::setSelectedAllState(bool ticked) {

@@ -38,5 +38,7 @@ private:
 
     void onTouchInviteSelectFriends() const;
     void onTouchMoreFriends() const;
+    void onTouchSelectAll(bool ticked) { isAllSelect(ticked); }
+    void onTouchCancel() { onExitBegin(); }
     void onTouchSelectFriend(unsigned index, bool ticked) const;
 };

@@ -4,13 +4,15 @@
 #include "engine/app/Application.h"
 #include "engine/app/UserData.h"
 #include "game/components/lives/LifePayment.h"
+#include "runtime/core/Log.h"
 
 bool AddASlotPanel::init() {
-    if (!initWithLayout("addaslot.ExportJson", "action_panel")) return false;
+    if (!RT_ASSERT(initWithLayout("addaslot.ExportJson", "action_panel"), "open 'addasolt.json' failed!"))
+        return false;
     price = Config::at("addLife.upgradePrice").getInt();
     bindClose("closeBg_btn");
     bindButton("buy_btn", noSound, [this] { onTouchBuy(); });
-    setKey("title_lbf", FontType::FONT_WHITE, "AddASlot_title", 450);
+    setTitleKey("AddASlot_title");
     setText("addPrice_lbf", FontType::FONT_WHITE, std::to_string(price));
     return true;
 }

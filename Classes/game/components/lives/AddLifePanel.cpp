@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* countdownTimer = "countdown";
 constexpr float heartDelay = 0.36666f;
+constexpr float askTextWidth = 300;
+constexpr float refillTextWidth = 140;
 constexpr float timeScale = 0.7f;
 constexpr int timeZOrder = 16;
 
@@ -32,8 +34,10 @@ int missingLives() {
 }
 
 void rememberAskedFriends(Partner::Action* action) {
-    if (const auto* request = dynamic_cast<Partner::ShareAction*>(action))
-        for (const std::string& id : request->recipients) player().saveAskHeartTime(id);
+    const auto* request = dynamic_cast<Partner::ShareAction*>(action);
+    // A friend whom the request has not reached may be asked again at once.
+    if (!request || !request->succeeded()) return;
+    for (const std::string& id : request->recipients) player().saveAskHeartTime(id);
 }
 
 } // namespace
@@ -43,7 +47,9 @@ AddLifePanel::~AddLifePanel() {
 }
 
 bool AddLifePanel::init() {
-    if (!initWithLayout("getmorelives.ExportJson", "action_panel")) return false;
+    if (!RT_ASSERT(initWithLayout("getmorelives.ExportJson", "action_panel"),
+                   "open 'AddLifePanel.json' failed!"))
+        return false;
     enterDelay = 0.9f;
     bindButtons();
     setTextData();
@@ -73,9 +79,9 @@ void AddLifePanel::bindButtons() {
 }
 
 void AddLifePanel::setTextData() {
-    setKey("title_lbf", FontType::FONT_WHITE, "GetLife_title", 450);
-    setKey("askFriend_lbf", FontType::FONT_BUTTON, "GetLife_button1", 300);
-    setKey("refill_lbf", FontType::FONT_BUTTON, "refillbtn_title", 140);
+    setTitleKey("GetLife_title");
+    setKey("askFriend_lbf", FontType::FONT_BUTTON, "GetLife_button1", askTextWidth);
+    setKey("refill_lbf", FontType::FONT_BUTTON, "refillbtn_title", refillTextWidth);
 }
 
 void AddLifePanel::addHeart() {

@@ -1,20 +1,20 @@
 #include "game/components/mail/MessageUI.h"
 
+#include "runtime/core/Log.h"
 #include "runtime/ui/LayoutAction.h"
 
 namespace {
 
-constexpr float titleWidth = 450;
 constexpr rt::Vec2 listCorner{-302, -350};
 constexpr float entranceSeconds = 2;
 
 } // namespace
 
 bool MessageUI::init() {
-    if (!initWithLayout("mail.json", "action_panel")) return false;
-    bindClose("closeBg_btn");
+    if (!RT_ASSERT(initWithLayout("mail.json", "action_panel"), "read mail.json failed!")) return false;
+    bindButton("closeBg_btn", closeSound, [this] { closeFunc(); });
     setKey("noMail_lbf", FontType::FONT_WHITE, "NoMail_content");
-    setKey("title_lbf", FontType::FONT_WHITE, "Message_title", titleWidth);
+    setTitleKey("Message_title");
     listViewinit();
     enterDelay = entranceSeconds;
     return true;

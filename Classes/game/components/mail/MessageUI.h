@@ -22,6 +22,7 @@ private:
     static constexpr float listHeight = 700;
 
     void listViewinit();
+    void closeFunc() { onExitBegin(); }
 
     MailList list{listHeight};
     std::optional<std::vector<AppMessage>> pendingMails;

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int backdropOpacity = 175;
 constexpr float buttonMargin = 50;
+constexpr float titleWidth = 450;
 
 rt::Ref<rt::Node>& panelLayer() {
     static auto& layer = *new rt::Ref<rt::Node>;
@@ -67,6 +68,10 @@ rt::ui::Widget* PanelBase::loadLayout(const std::string& file) {
 
 DecorateButton* PanelBase::bindClose(std::string_view name) {
     return bindButton(name, closeSound, [this] { close(); });
+}
+
+void PanelBase::setTitleKey(const std::string& key) const {
+    setKey("title_lbf", FontType::FONT_WHITE, key, titleWidth);
 }
 
 void PanelBase::enter() {
@@ -133,19 +138,21 @@ void PanelBase::playExitSound() const {
     playIfNamed(exitSound);
 }
 
-Font* PanelBase::initTextWithLabel(rt::Node* layer, std::string_view name, FontType type, const std::string& key,
-                                   float maxWidth) {
+Font* PanelBase::initTextWithLabel(rt::Node* layer, std::string_view name, FontType type,
+                                   const std::string& key, float maxWidth) {
     return initTextWithLabel(layer, name, type, key, {}, maxWidth);
 }
 
-Font* PanelBase::initTextWithLabel(rt::Node* layer, std::string_view name, FontType type, const std::string& key,
-                                   const Replacements& replacements, float maxWidth) {
+Font* PanelBase::initTextWithLabel(rt::Node* layer, std::string_view name, FontType type,
+                                   const std::string& key, const Replacements& replacements, float maxWidth) {
     const LayoutView view(layer);
-    return view.optionalWidget<rt::ui::Label>(name) ? view.setKey(name, type, key, replacements, maxWidth) : nullptr;
+    return view.optionalWidget<rt::ui::Label>(name) ? view.setKey(name, type, key, replacements, maxWidth)
+                                                    : nullptr;
 }
 
 void PanelBase::autoFitButtonSize(rt::ui::Widget* button, const Font* font, float minimum) {
-    if (font) autoFitButtonSize(button, font->getBoundingBox().width, minimum > 0 ? minimum : font->getMaxWidth());
+    if (font)
+        autoFitButtonSize(button, font->getBoundingBox().width, minimum > 0 ? minimum : font->getMaxWidth());
 }
 
 void PanelBase::autoFitButtonSize(rt::ui::Widget* button, float textWidth, float minimum) {

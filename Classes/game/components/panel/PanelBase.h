@@ -44,10 +44,10 @@ public:
     void playExitSound() const;
 
     /// Null when the layer has no such label.
-    static Font* initTextWithLabel(rt::Node* layer, std::string_view name, FontType type, const std::string& key,
-                                   float maxWidth);
-    static Font* initTextWithLabel(rt::Node* layer, std::string_view name, FontType type, const std::string& key,
-                                   const Replacements& replacements, float maxWidth);
+    static Font* initTextWithLabel(rt::Node* layer, std::string_view name, FontType type,
+                                   const std::string& key, float maxWidth);
+    static Font* initTextWithLabel(rt::Node* layer, std::string_view name, FontType type,
+                                   const std::string& key, const Replacements& replacements, float maxWidth);
     /// Makes a button as wide as its text and a margin. Without a `minimum` the font's maximum width is one.
     static void autoFitButtonSize(rt::ui::Widget* button, const Font* font, float minimum);
     static void autoFitButtonSize(rt::ui::Widget* button, float textWidth, float minimum);
@@ -64,6 +64,8 @@ protected:
     rt::ui::Widget* loadLayout(const std::string& file);
     /// A button that plays the closing sound and closes the panel.
     DecorateButton* bindClose(std::string_view name);
+    /// The usual heading of a dialog, on "title_lbf".
+    void setTitleKey(const std::string& key) const;
 
     virtual void showBlackLayer();
     virtual void hideBlackLayer();

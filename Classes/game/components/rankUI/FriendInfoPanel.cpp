@@ -11,6 +11,7 @@
 #include "game/main/TipsManager.h"
 #include "game/main/UIManager.h"
 #include "runtime/core/Clock.h"
+#include "runtime/core/Log.h"
 #include "runtime/ui/LayoutAction.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int readyOpacity = 255;
 constexpr int restingOpacity = 150;
+constexpr int pointingTip = 1;
 constexpr float wideTip = 500;
 constexpr float narrowTip = 300;
 constexpr float layoutsOwnWidth = -1;
@@ -56,7 +58,8 @@ FriendInfoPanel::~FriendInfoPanel() {
 bool FriendInfoPanel::init(const std::string& id, int rankedLevel) {
     friendId = id;
     level = rankedLevel;
-    if (!initWithLayout("friendInfo.ExportJson", "action_panel")) return false;
+    if (!RT_ASSERT(initWithLayout("friendInfo.ExportJson", "action_panel"), "open 'friendInfo.json' failed!"))
+        return false;
     startUpdates();
 
     bindClose("closeBg_btn");
@@ -69,7 +72,8 @@ bool FriendInfoPanel::init(const std::string& id, int rankedLevel) {
     return true;
 }
 
-DecorateButton* FriendInfoPanel::bindAction(std::string_view button, std::string_view companion, Handler handler) {
+DecorateButton* FriendInfoPanel::bindAction(std::string_view button, std::string_view companion,
+                                            Handler handler) {
     DecorateButton* decoration = bindButton(button, noSound, std::move(handler));
     if (!decoration) return nullptr;
     decoration->setDecorateMainButtonEnable(false);
@@ -83,7 +87,8 @@ void FriendInfoPanel::initText() {
     setText("name_lbf", FontType::FONT_WHITE, name.empty() ? "Friend" : name);
 
     const bool isMe = friendId == DataManagerBase::getFacebookId();
-    const int reached = isMe ? static_cast<int>(player().getMaxLevel()) : static_cast<int>(player().getFriend(friendId).max_lv);
+    const int reached = isMe ? static_cast<int>(player().getMaxLevel())
+                             : static_cast<int>(player().getFriend(friendId).max_lv);
     setKey("lvInfo_lbf", FontType::FONT_OUTLINE_BLUE, "FriendInfo_text", {{"id", std::to_string(reached)}});
 }
 
@@ -142,23 +147,28 @@ void FriendInfoPanel::onTouchBrag() {
     if (bragState == BragState::LimitReached)
         return showTip("brag_lbf", "", language().getValue("Brag_timelimit_content"), layoutsOwnWidth);
     if (bragState == BragState::NotBeaten)
-        return showTip("brag_lbf", language().getValue("Brag_disable_title"), language().getValue("Brag_disable_content"),
-                       narrowTip);
+        return showTip("brag_lbf", language().getValue("Brag_disable_title"),
+                       language().getValue("Brag_disable_content"), narrowTip);
 
     SoundHelper::getInstance()->playDefEffect();
     Social::shared()->sendBrag(friendId, [panel = rt::Ref(this)](const Partner::Action* answer) {
         if (!answer || !answer->succeeded()) return;
-        panel->showTip("brag_lbf", language().getValue("Brag_success_title"), language().getValue("Brag_success_content"),
-                       wideTip);
+        panel->showTip("brag_lbf", language().getValue("Brag_success_title"),
+                       language().getValue("Brag_success_content"), wideTip);
         panel->close();
     });
 }
 
 void FriendInfoPanel::update(float) {
     const std::int64_t now = rt::clock::seconds();
-    if (!sendReady) now < sendDeadline ? showCountdown("send_lbf", sendDeadline - now) : initHeartState();
-    if (bragState == BragState::LimitReached)
-        now < bragDeadline ? showCountdown("brag_lbf", bragDeadline - now) : initBragState();
+    if (!sendReady && now >= sendDeadline) initHeartState();
+    if (!sendReady) showCountdown("send_lbf", sendDeadline - now);
+
+    if (bragState != BragState::LimitReached) return;
+    if (now < bragDeadline)
+        showCountdown("brag_lbf", bragDeadline - now);
+    else
+        initBragState();
 }
 
 void FriendInfoPanel::onUserDataChange(UserDataType type) {
@@ -176,10 +186,13 @@ void FriendInfoPanel::showCaption(const char* label, const char* key) {
 }
 
 void FriendInfoPanel::showCountdown(const char* label, std::int64_t seconds) {
-    const std::string text = EngineUtil::cFormat("%02d:%02d", static_cast<int>(seconds / hour), static_cast<int>(seconds % hour / minute));
+    const std::string text = EngineUtil::cFormat("%02d:%02d", static_cast<int>(seconds / hour),
+                                                 static_cast<int>(seconds % hour / minute));
     if (std::exchange(countdowns[label], text) != text) setText(label, FontType::FONT_BUTTON, text);
 }
 
-void FriendInfoPanel::showTip(std::string_view label, const std::string& title, const std::string& text, float width) const {
-    if (const rt::Node* anchor = widget(label)) TipsManager::shared()->showTips(title, text, anchor->worldPosition(), 1, width);
+void FriendInfoPanel::showTip(std::string_view label, const std::string& title, const std::string& text,
+                              float width) const {
+    if (const rt::Node* anchor = widget(label))
+        TipsManager::shared()->showTips(title, text, anchor->worldPosition(), pointingTip, width);
 }

@@ -95,7 +95,10 @@ void RankPanel::setConnectState(bool connected) {
     for (rt::Node* child : strip->children())
         if (dynamic_cast<rt::ui::Widget*>(child)) child->setVisible(!connected);
     setTouchable("bgTouch_panel", !connected);
-    connected ? initConnect() : initNoConnect();
+    if (connected)
+        initConnect();
+    else
+        initNoConnect();
 }
 
 void RankPanel::initConnect() {
@@ -114,7 +117,8 @@ int RankPanel::insertMeAndSort(std::vector<LocalServer::FriendLevel>& entries) c
     const LocalServer::FriendLevel me{DataManagerBase::getFacebookId(),
                                       Application::shared()->getUserData()->getScore(level)};
     std::ranges::stable_sort(entries, std::greater{}, scoreOf);
-    const std::size_t ahead = std::ranges::upper_bound(entries, scoreOf(me), std::greater{}, scoreOf) - entries.begin();
+    const std::size_t ahead =
+        std::ranges::upper_bound(entries, scoreOf(me), std::greater{}, scoreOf) - entries.begin();
 
     entries.resize(std::min(entries.size(), listedFriends));
     entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(std::min(ahead, entries.size())), me);
@@ -150,7 +154,8 @@ RankListCell* RankPanel::createFriendCard(const std::string& id, int rank) const
     card->setName(nameOf(Social::shared()->getFriend(id), "Social_FriendName").c_str());
     card->setRank(rank);
     card->onTouchCell = [id, level = level] {
-        PanelManager::sharePanelManager()->addPanel(rt::create<FriendInfoPanel>(id, level), PanelManager::NonBlocking);
+        PanelManager::sharePanelManager()->addPanel(rt::create<FriendInfoPanel>(id, level),
+                                                    PanelManager::NonBlocking);
     };
     card->onTouchSendLife = [id] { Social::shared()->sendHeart(id); };
     return card;
@@ -166,8 +171,9 @@ RankListCell* RankPanel::createMyCard(int rank) {
 
 void RankPanel::playEnterAction() {
     strip->stopActions();
-    strip->run(act::sequence({act::hide(), act::place(hiddenPosition), act::callAfter(enterWait, [this] { rankEnter(); }),
-                              act::show(), MEaseSimpleOut::create(act::moveTo(slideSeconds, shownPosition), 1)}));
+    strip->run(act::sequence({act::hide(), act::place(hiddenPosition),
+                              act::callAfter(enterWait, [this] { rankEnter(); }), act::show(),
+                              MEaseSimpleOut::create(act::moveTo(slideSeconds, shownPosition), 1)}));
 }
 
 void RankPanel::playExitAction() {
@@ -178,15 +184,18 @@ void RankPanel::playExitAction() {
 }
 
 void RankPanel::rankEnter() {
-    for (std::size_t i = 0; i < cards.size(); ++i) cards[i]->playEnterAction(static_cast<float>(i) * cardEnterInterval);
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        cards[i]->playEnterAction(static_cast<float>(i) * cardEnterInterval);
 }
 
 void RankPanel::rankExit() {
-    for (std::size_t i = 0; i < cards.size(); ++i) cards[i]->playExitAction(static_cast<float>(i) * cardExitInterval);
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        cards[i]->playExitAction(static_cast<float>(i) * cardExitInterval);
 }
 
 void RankPanel::onTouchFacebook() {
-    PanelManager::sharePanelManager()->addPanel(SocialConnectPanel::create("FBConnect_text", {}), PanelManager::NonBlocking);
+    PanelManager::sharePanelManager()->addPanel(SocialConnectPanel::create("FBConnect_text", {}),
+                                                PanelManager::NonBlocking);
 }
 
 void RankPanel::showFBLoginResult(bool succeeded) {

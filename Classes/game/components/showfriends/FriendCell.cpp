@@ -1,6 +1,7 @@
 #include "game/components/showfriends/FriendCell.h"
 
 #include "engine/social/Social.h"
+#include "runtime/core/Log.h"
 
 namespace {
 
@@ -10,6 +11,8 @@ constexpr float nameWidth = 250;
 
 bool FriendCell::init() {
     if (!initWithLayout("friendCell.ExportJson", "bg_img_0")) return false;
+    RT_ASSERT(optionalWidget("gou_img"), "FriendCell:gou_img read failed");
+    RT_ASSERT(optionalWidget("plus_img"), "FriendCell:plus_img read failed");
     setKey("plus_lbf", FontType::FONT_OUTLINE_BLUE, "friendcell_select");
     setSelected(false);
     return true;
@@ -18,7 +21,8 @@ bool FriendCell::init() {
 void FriendCell::setId(const std::string& id) {
     const Partner::User& person = Social::shared()->getFriend(id);
     showPhoto("photo_img", id);
-    setImage("icon_img", person.hasTheApp() ? "graphResources/mailIconHeart.png" : "graphResources/invitationsmall.png");
+    setImage("icon_img",
+             person.hasTheApp() ? "graphResources/mailIconHeart.png" : "graphResources/invitationsmall.png");
     setText("name_lbf", FontType::FONT_OUTLINE_BLUE, person.getName(), nameWidth);
 }
 

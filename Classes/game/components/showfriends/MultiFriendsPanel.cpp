@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Language.h"
+#include "runtime/core/Log.h"
 #include "runtime/scene/Sprite.h"
 #include "runtime/ui/TextField.h"
 
@@ -9,7 +10,6 @@ namespace {
 
 constexpr const char* listenerName = "isLoading";
 
-constexpr float titleWidth = 450;
 constexpr float listHeight = 680;
 constexpr rt::Vec2 listCorner{-302, -380};
 
@@ -37,11 +37,13 @@ MultiFriendsPanel::~MultiFriendsPanel() {
 }
 
 bool MultiFriendsPanel::init(State whom, Ids excluded) {
-    if (!initWithLayout("friends.ExportJson", "action_panel")) return false;
+    if (!RT_ASSERT(initWithLayout("friends.ExportJson", "action_panel"),
+                   "MultiFriendPanel:friends.json read failed"))
+        return false;
     mode = whom;
     excludedIds = std::move(excluded);
 
-    bindButton("closeBg_btn", noSound, [this] { close(); });
+    bindButton("closeBg_btn", noSound, [this] { onTouchClose(); });
     bindButton("select_btn", noSound, [this] { onTouchOkBtn(); });
     setStatus("ShowFriends_nofriends");
     setSelectNum(0);
@@ -50,9 +52,10 @@ bool MultiFriendsPanel::init(State whom, Ids excluded) {
     addSearchBox();
     startUpdates();
 
-    AppEvent::add(AppEvent::SocialLoginState, listenerName, rt::whileAlive(this, [this](const AppEvent* event) {
-        if (!event->attr("id").empty()) fetchFriends();
-    }));
+    AppEvent::add(AppEvent::SocialLoginState, listenerName,
+                  rt::whileAlive(this, [this](const AppEvent* event) {
+                      if (!event->attr("id").empty()) fetchFriends();
+                  }));
     return true;
 }
 
@@ -82,7 +85,7 @@ void MultiFriendsPanel::listViewInit() {
 }
 
 void MultiFriendsPanel::setTitle(const std::string& key) {
-    setKey("title_lbf", FontType::FONT_WHITE, key, titleWidth);
+    setTitleKey(key);
 }
 
 void MultiFriendsPanel::setStatus(const char* key) {
@@ -90,7 +93,8 @@ void MultiFriendsPanel::setStatus(const char* key) {
 }
 
 void MultiFriendsPanel::fetchFriends() {
-    Social::shared()->fetchFriends(rt::whileAlive(this, std::bind_front(&MultiFriendsPanel::onFriends, this)));
+    Social::shared()->fetchFriends(
+        rt::whileAlive(this, std::bind_front(&MultiFriendsPanel::onFriends, this)));
 }
 
 void MultiFriendsPanel::onFriends(const Social::Users& friends, Social::FetchStatus status) {

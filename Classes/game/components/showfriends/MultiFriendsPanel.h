@@ -17,7 +17,9 @@ public:
     using State = ShowFriends::State;
     using Ids = ShowFriends::Ids;
 
-    static MultiFriendsPanel* create(State mode, Ids excluded) { return rt::create<MultiFriendsPanel>(mode, std::move(excluded)); }
+    static MultiFriendsPanel* create(State mode, Ids excluded) {
+        return rt::create<MultiFriendsPanel>(mode, std::move(excluded));
+    }
 
     ~MultiFriendsPanel() override;
     bool init(State whom, Ids excluded);
@@ -46,6 +48,7 @@ private:
 
     void editBoxTextChanged(const std::string& text);
     void onTouchOkBtn();
+    void onTouchClose() { onExitBegin(); }
 
     State mode = State::All;
     State exitState = State::Cancelled;

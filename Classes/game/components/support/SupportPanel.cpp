@@ -1,11 +1,14 @@
 #include "game/components/support/SupportPanel.h"
 
 #include "game/components/support/SupportText.h"
+#include "runtime/core/Log.h"
 
 bool SupportPanel::init(std::function<void()> onTap) {
-    if (!initWithLayout("supportPanel.ExportJson", "action_panel")) return false;
+    if (!RT_ASSERT(initWithLayout("supportPanel.ExportJson", "action_panel"),
+                   "SupportPanel loading failure!"))
+        return false;
     tapCallback = std::move(onTap);
-    bindClose("closeBg_btn");
+    bindButton("closeBg_btn", closeSound, [this] { onTouchColse(); });
     bindButton("FAQ_img", closeSound, [this] { onTouchFAQ(); });
     bindButton("community_img", closeSound, [this] { onTouchCommunity(); });
 

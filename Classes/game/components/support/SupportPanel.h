@@ -7,13 +7,16 @@
 class SupportPanel final : public BigBrownActionPanel {
 public:
     /// `onTap` is called before a page opens.
-    static SupportPanel* create(std::function<void()> onTap = {}) { return rt::create<SupportPanel>(std::move(onTap)); }
+    static SupportPanel* create(std::function<void()> onTap = {}) {
+        return rt::create<SupportPanel>(std::move(onTap));
+    }
 
     bool init(std::function<void()> onTap);
 
 private:
     void onTouchFAQ() { open(SDK::FAQ); }
     void onTouchCommunity() { open(SDK::Community); }
+    void onTouchColse() { onExitBegin(); }
     void open(SDK::SupportType page);
 
     std::function<void()> tapCallback;

@@ -28,7 +28,7 @@ constexpr int topPrizeFeed = 101;
 constexpr int prizeFeed = 102;
 
 struct ChipPack {
-    int priceKey;        ///< In `turnTable.chipPrice`.
+    int priceKey;       ///< In `turnTable.chipPrice`.
     float chipInterval; ///< Seconds from one flying chip to the next.
 };
 constexpr ChipPack chipPacks[TurnTablePanel::Packs] = {{1, 0}, {5, 0.1f}, {20, 0.05f}};
@@ -76,14 +76,12 @@ void TurnTableHelper::showTurnTable() {
     panel->setBonusData(sectors);
     panel->setChipNum(player().getTurntableChips());
     for (int pack = 1; pack <= TurnTablePanel::Packs; ++pack)
-        panel->setPack(pack, packSize(pack), packPrice(pack), [this, pack] { buyChips(pack); });
+        panel->setPack(pack, packSize(pack), packPrice(pack), [this, pack] { onTouchBuy(pack); });
 
     auto* turnner = rt::make<Turnner>();
     turnner->listeners.add([this](int angle) { panel->turnUpdate(angle); });
     panel->addChild(turnner);
-    panel->setRollCallback([this, turnner] { roll(*turnner); });
-    // The game may clear the screen in the middle of a spin, whose chip has been spent.
-    panel->addExitEvent([turnner] { turnner->finish(); });
+    panel->setRollCallback([this, turnner] { onTouchRoll(*turnner); });
 
     PanelManager::sharePanelManager()->addPanel(panel, PanelManager::NonBlocking);
 }
@@ -99,17 +97,18 @@ void TurnTableHelper::onUserDataChange(UserDataType) {
     if (panel) panel->setChipNum(player().getTurntableChips());
 }
 
-void TurnTableHelper::roll(Turnner& turnner) {
+void TurnTableHelper::onTouchRoll(Turnner& turnner) {
     if (total <= 0) return;
     FTUEManagerBase* tutorial = FTUEManagerBase::shared();
-    if (!player().addTurntableChips(tutorial->isShowing() ? tutorialChips : -1)) return panel->showNotEnough();
+    if (!player().addTurntableChips(tutorial->isShowing() ? tutorialChips : -1))
+        return panel->showNotEnough();
     tutorial->removeFtue();
     panel->setButtonsEnabled(false);
 
     const TurnnerBonusData& sector = drawSector();
-    turnner.setCompleteCallback([this, sector] {
+    turnner.setCompleteCallback([this, sector, &turnner] {
         sector.prize.grant(Tracker::EarnType::Turntable);
-        if (panel->isClosing()) return;
+        if (!turnner.isRunning()) return;
         panel->after("result", resultDelay, [this, sector] { showResult(sector); });
         panel->turnComplete(sector.id);
     });
@@ -118,7 +117,8 @@ void TurnTableHelper::roll(Turnner& turnner) {
 }
 
 const TurnnerBonusData& TurnTableHelper::drawSector() const {
-    // The first sector gets one unit more than its weight and the last one less; the wheel's odds allow for that.
+    // The first sector gets one unit more than its weight and the last one less; the wheel's odds allow for
+    // that.
     long left = lrand48() % total;
     for (const TurnnerBonusData& sector : sectors)
         if (left -= sector.probability; left <= 0) return sector;
@@ -132,7 +132,7 @@ void TurnTableHelper::showResult(const TurnnerBonusData& sector) {
     view->setBonusWord("Turntable_bonus_title", contentKey(sector.prize.type), sector.prize.amount);
     view->setShareCallback([view, feed = sector.isBigestBonus ? topPrizeFeed : prizeFeed] {
         const auto closeWhenPosted = rt::whileAlive(view, [view](Partner::Action* post) {
-            if (post->result == Partner::Action::Result::Done) view->exit();
+            if (post->succeeded()) view->exit();
         });
         Social::shared()->postFeed(feed, {}, true, closeWhenPosted, view->getShareBtnPosition());
     });
@@ -142,9 +142,10 @@ void TurnTableHelper::showResult(const TurnnerBonusData& sector) {
     PanelManager::sharePanelManager()->addPanel(view, PanelManager::NonBlocking);
 }
 
-void TurnTableHelper::buyChips(int pack) {
+void TurnTableHelper::onTouchBuy(int pack) {
     const int price = packPrice(pack);
-    if (!player().subCash(static_cast<float>(price))) return BuyHelper::getInstance()->showBuyCashPanelAutoExit({});
+    if (!player().subCash(static_cast<float>(price)))
+        return BuyHelper::getInstance()->showBuyCashPanelAutoExit({});
     Tracker::onConsume(Tracker::ConsumeType::ChipPack, std::to_string(pack), 0, price,
                        static_cast<int>(player().getMaxLevel()));
     ConsumeEffect::showCash(-price, panel->getPricePosition(pack));

@@ -20,10 +20,10 @@ public:
 
 private:
     void readSectors();
-    void roll(Turnner& turnner);
+    void onTouchRoll(Turnner& turnner);
     const TurnnerBonusData& drawSector() const;
     void showResult(const TurnnerBonusData& sector);
-    void buyChips(int pack);
+    void onTouchBuy(int pack);
     static void onPurchase(AppEvent* event);
 
     std::vector<TurnnerBonusData> sectors;

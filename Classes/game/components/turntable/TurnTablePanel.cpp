@@ -47,6 +47,7 @@ bool TurnTablePanel::init() {
         backdrop->setPosition(backdrop->parent()->worldToLocal({0, 0}));
     }
     setKey("tips_lbf", FontType::FONT_OUTLINE_BLUE, "Turntable_tips");
+    setKey("roll_lbf", FontType::FONT_WHITE, "");
     setKey("notenough_lbf", FontType::FONT_OUTLINE_BLUE, "Turntable_notenough");
     return true;
 }
@@ -73,7 +74,8 @@ void TurnTablePanel::setBonusData(std::vector<TurnnerBonusData> list) {
     sectors = std::move(list);
     for (const TurnnerBonusData& sector : sectors) {
         setImage(rewardName(sector.id), sector.viewPath);
-        setText(rt::format("amount%d_lbf", sector.id), FontType::FONT_NUMBER_SCROE, std::to_string(sector.prize.amount));
+        setText(rt::format("amount%d_lbf", sector.id), FontType::FONT_NUMBER_SCROE,
+                std::to_string(sector.prize.amount));
     }
 }
 
@@ -96,10 +98,14 @@ void TurnTablePanel::setChipNum(int count) {
     setText("chipNum_lbf", FontType::FONT_BUTTON, rt::format("X%d", std::max(chips - chipsInFlight, 0)));
 }
 
+rt::Vec2 TurnTablePanel::getChipsNumPosition() const {
+    return worldPositionOf("chipNum_lbf") + counterIconOffset;
+}
+
 void TurnTablePanel::playChipsAnimation(float delay, int pack) {
     auto* chip = rt::Sprite::named("graphResources/turntable5.png");
     chip->setVisible(false);
-    chip->setPosition(chipLayer->worldToLocal(packView(pack).worldPositionOf("icon_img")));
+    chip->setPosition(chipLayer->worldToLocal(getBuyChipPosition(pack)));
     chipLayer->addChild(chip);
     ++chipsInFlight;
 
@@ -108,12 +114,13 @@ void TurnTablePanel::playChipsAnimation(float delay, int pack) {
         setChipNum(chips);
         SoundHelper::getInstance()->playEffect("GetThings");
     };
-    const rt::Vec2 counter = chipLayer->worldToLocal(worldPositionOf("chipNum_lbf") + counterIconOffset);
+    const rt::Vec2 counter = chipLayer->worldToLocal(getChipsNumPosition());
     using namespace rt::act;
-    chip->run(sequence({rt::act::delay(delay), show(),
-                        together({moveTo(flightSeconds, counter), rotateBy(flightSeconds, TurnnerBonusData::FullTurn),
-                                  scaleTo(flightSeconds, landedChipScale)}),
-                        call(arrive), removeSelf()}));
+    chip->run(sequence(
+        {rt::act::delay(delay), show(),
+         together({moveTo(flightSeconds, counter), rotateBy(flightSeconds, TurnnerBonusData::FullTurn),
+                   scaleTo(flightSeconds, landedChipScale)}),
+         call(arrive), removeSelf()}));
 }
 
 void TurnTablePanel::showNotEnough() {

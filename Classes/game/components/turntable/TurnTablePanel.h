@@ -36,6 +36,8 @@ public:
 
 private:
     LayoutView packView(int pack) const;
+    rt::Vec2 getBuyChipPosition(int pack) const { return packView(pack).worldPositionOf("icon_img"); }
+    rt::Vec2 getChipsNumPosition() const;
     void onTouchNotEnough();
     void playAction(std::string_view name, std::function<void()> done = {});
 

@@ -35,6 +35,11 @@ void Turnner::update(float dt) {
         finish();
 }
 
+void Turnner::onExit() {
+    rt::Node::onExit();
+    finish();
+}
+
 void Turnner::finish() {
     if (!std::exchange(spinning, false)) return;
     if (onComplete) onComplete();

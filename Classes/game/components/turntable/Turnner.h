@@ -3,8 +3,8 @@
 #include "engine/util/EventContainer.h"
 #include "runtime/scene/Node.h"
 
-/// The motion of the prize wheel, in whole degrees: it speeds up, spins, and slows down onto a given angle. It
-/// draws nothing, and runs on the time of the node that it hangs on.
+/// The motion of the prize wheel, in whole degrees: it speeds up, spins, and slows down onto a given angle.
+/// It draws nothing, and runs on the time of the node that it hangs on.
 class Turnner final : public rt::Node {
 public:
     /// Is given an angle from 0 to 359.
@@ -15,14 +15,15 @@ public:
     void start(int angle);
     /// It runs just before the last step is reported.
     void setCompleteCallback(std::function<void()> callback) { onComplete = std::move(callback); }
-    /// Ends a spin at once, with its callback.
-    void finish();
 
     void update(float dt) override;
+    /// Ends a spin at once, with its callback: its chip has been spent, even if the game quits or restarts.
+    void onExit() override;
 
     EventContainer<Listener> listeners;
 
 private:
+    void finish();
     void turnTo(int angle);
 
     std::function<void()> onComplete;

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr const char* layoutFile = "turntableBonus.json";
-constexpr float titleWidth = 450;
 constexpr rt::Vec2 raysPosition{329, -290};
 constexpr float raysScale = 2.5f;
 
@@ -18,18 +17,21 @@ bool TurntableBonusView::init() {
     bindClose("closeBg_btn");
     setKey("share_lbf", FontType::FONT_BUTTON, "Turntable_bonus_share");
 
-    if (auto* rays = addArmature("armature_panel", "uianimation/plusFive/bugsteptwo.ExportJson", "bugsteptwo")) {
+    if (auto* rays =
+            addArmature("armature_panel", "uianimation/plusFive/bugsteptwo.ExportJson", "bugsteptwo")) {
         rays->setPosition(raysPosition);
         rays->setScale(raysScale);
         rays->animation().play(0, {.loop = rt::Playback::looped});
     }
-    if (auto* prize = addArmature("armature_panel", "uianimation/turntable/turntablebonus.ExportJson", "turntablebonus"))
+    if (auto* prize = addArmature("armature_panel", "uianimation/turntable/turntablebonus.ExportJson",
+                                  "turntablebonus"))
         prize->animation().play(0, {.loop = rt::Playback::once});
     return true;
 }
 
-void TurntableBonusView::setBonusWord(const std::string& titleKey, const std::string& contentKey, int amount) {
-    setKey("title_lbf", FontType::FONT_WHITE, titleKey, titleWidth);
+void TurntableBonusView::setBonusWord(const std::string& titleKey, const std::string& contentKey,
+                                      int amount) {
+    setTitleKey(titleKey);
     if (!contentKey.empty())
         setKey("content_lbf", FontType::FONT_WHITE, contentKey, {{"amount", std::to_string(amount)}});
 }

@@ -15,6 +15,7 @@
 #include "game/main/MainApplication.h"
 #include "game/main/UIManager.h"
 #include "runtime/core/Clock.h"
+#include "runtime/scene/Director.h"
 #include "tests/support/Game.h"
 
 #include <gtest/gtest.h>
@@ -233,6 +234,15 @@ TEST_F(Bonus, WhatWasPaidForIsGrantedWhenTheWheelIsClearedAway) {
     EXPECT_EQ(player.getTurntableChips(), 4);
     EXPECT_EQ(player.getCoin(), coins + 100);
     EXPECT_FALSE(panels.isPanelShowing());
+}
+
+TEST_F(Bonus, QuittingInTheMiddleOfASpinGrantsItsPrize) {
+    player.setTurntableChips(1);
+    const float coins = player.getCoin();
+    tap(showWheel(1), "center_btn");
+    play(1);
+    rt::Director::shared().shutDown();
+    EXPECT_EQ(player.getCoin(), coins + 100);
 }
 
 } // namespace
