@@ -1,6 +1,6 @@
 """The heads-up display. A board of seven rows leaves it 205 points above and 135 below."""
 
-from hud.goal_banner import SWEEP_THE_SAND
+from hud.goal_banner import SAND_CAPTION, SWEEP_THE_SAND
 from hud.offers import MOVES_BUTTON
 from kit import *
 
@@ -85,14 +85,21 @@ armature("uianimation/starfull/starfull.ExportJson",
          Bone("star", star_icon(58)).on("light", tween("backOut", scale={0: 2.4, 20: 1}, rotation={0: -140, 20: 0}), fade_in(6)),
          burst("light", radius=64, count=6, start=8))
 
+SCORE = Image("", PLATE, Image("", emoji("🏆", 44).outlined(2), at=(-68, 1)), Label("score_lbf", at=(12, 1), scale=1.1),
+              at=(0, -127), size=(156, 40), scale=0.88)
+
 # The goals.
 
 GOALS_Y = -56
 
 
+def sand_goal(**options):
+    return group("", Image("", SWEEP_THE_SAND, at=(0, 14), scale=0.74), Image("", SAND_CAPTION, at=(0, -31), scale=0.72), **options)
+
+
 def goal_place(number):
     x = (number - 2.5) * 84
-    return group(f"collect{number}_panel", Image("", SWEEP_THE_SAND, at=(-x, 0)) if number == 4 else None, at=(x, 0))
+    return group(f"collect{number}_panel", sand_goal(at=(-x, 0)) if number == 4 else None, at=(x, 0))
 
 
 BLOOD_WIDTH = 224
@@ -125,7 +132,7 @@ CASH_PLATE = Image("addCashBg_img", PLATE, Image("cash_img", CASH, at=(-46, 0), 
 
 armature(f"{ARMATURES}/comboPanel.ExportJson",
          Bone("porthole", framed(circle(56), ICE.base, BLUE.light), at=(19, 0), scale=0.82).on("combo", tween(scale={0: 0.82, 7: 0.98, 22: 0.82})),
-         Bone("1", EMPTY, parent="porthole", at=(0, 5), scale=1.12),
+         Bone("1", letters("?", 52, alpha(WHITE, 0.9)).shadowed(2, 1, BLUE.dark), parent="porthole", at=(0, 5), scale=1.12),
          Bone("2", EMPTY, parent="porthole", at=(0, -44), scale=1.05))
 particles("partical/combo_1.plist", sparkle(40, GOLD.light), **BURST | {"count": 14, "speed": (130, 50), "size": (26, 8)})
 for code, word in zip(LANGUAGES, ("Combo", "Combo", "كومبو")):
@@ -178,7 +185,7 @@ layout("missionUI.ExportJson",
              group("collects_panel", [goal_place(number) for number in range(1, 5)], BOSS, at=(0, GOALS_Y)),
              CASH_PLATE, Image("comboAnimal_img", EMPTY, at=(240, -124), scale=1.3),
              Panel("left_panel", MOVES, at=(-WIDTH / 2, 0)),
-             Label("score_lbf", at=(0, -124), scale=1.1), GAUGE,
+             SCORE, GAUGE,
              at=(WIDTH / 2, HEIGHT), visible=False)
        .on("enter", tween(visible=True), tween("quadOut", dy={0: 220, 20: 0})),
        ADD_MOVES,

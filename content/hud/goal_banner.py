@@ -5,11 +5,14 @@ import math
 from board.blockers import sand
 from board.creatures import animal
 from kit import *
+from screens.shop import lettered
 
 # A mission of floors has no goals that the game shows. This stands in their place, and they hide it.
 SWEEP_THE_SAND = stack(sand(1).fit(74).outlined(3, WOOD.base).at(-72, 0), arrow(44, 15).candy(ORANGE, 2),
                        box(72, 72, 14).fill(vertical(BLUE.light, BLUE.base)).outlined(2.5).at(72, 0),
                        sparkle(54).at(64, 6), sparkle(30).at(90, -16))
+SAND_CAPTION = lettered("graphResources/sandGoal.png", ("Clear the sand!", "¡Quita la arena!", "أزل الرمل!"),
+                        lambda words: letters(words, 26).outlined(3, NAVY))
 
 BANNER_FACE = box(604, 274).fill(CREAM) + box(604, 82).at(0, 97).fill(vertical(BLUE.light, (0.3, BLUE.base), BLUE.dark))
 GOALS_Y, BOSS_Y = -18, -36
@@ -18,7 +21,7 @@ GOAL_PITCH = 108
 
 def cover(y):
     """Plain banner, wide enough to hide what a mission of floors shows wherever the row of goals lies."""
-    return Image("", BANNER_FACE.canvas(8, 260), at=(81, -y), size=(392, 260), z=-1)
+    return Image("", BANNER_FACE.canvas(8, 260), at=(81, -y), size=(422, 260), z=-1)
 
 
 def goal(number):
@@ -28,7 +31,7 @@ def goal(number):
 
 
 layout("goals.json",
-       [Image("", animal(30, 64, "glad"), at=(x, 96)) for x in (-72, 0, 72)],
+       Image("", SAND_CAPTION, at=(0, 98)),
        Image("", SWEEP_THE_SAND, at=(0, -36)),
        Panel("goals_panel", [goal(number) for number in range(1, 5)], at=(0, GOALS_Y)),
        Image("boss_img", EMPTY, cover(BOSS_Y), at=(0, BOSS_Y), visible=False),

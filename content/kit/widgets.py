@@ -110,16 +110,23 @@ def dialog(*children, size=(600, 640), at=CENTRE, frame=FRAME, title="title_lbf"
     contain everything, so either can be what flies in."""
     x, y = size[0] / 2, size[1] / 2
     ribbon = RIBBON if frame == FRAME else CORAL_RIBBON
+    ribbon_width = min(max(size[0] + 48, 608), WIDTH + 8)  # The frame's corners would show in the notches of a shorter one.
     return [
         shield(dim) if shielded else None,
         group(holder, Image(
             body, frame,
             [Image("", _LEFT_GARLAND, at=(26 - x, 44 - y)), Image("", _RIGHT_GARLAND, at=(x - 26, 44 - y))] if garlands else None,
-            title and Image("ribbon_img", ribbon, Label(title, at=(0, 1)), at=(0, y - 22), size=(608, 128)),
+            title and Image("ribbon_img", ribbon, Label(title, at=(0, 1)), at=(0, y - 22), size=(ribbon_width, 128)),
             children,
             close and close_button(close, at=(max(x - 26, 284) if title else x - 36, y + 4 if title else y - 36)),
             size=size), at=at, size=size),
     ]
+
+
+def half_centred(x=0):
+    """Options for the root of a screen that the game moves only half of the way to the middle of a tall window. With
+    them it goes the other half."""
+    return {"pin": (0, 0.25), "at": (x, -HEIGHT / 4)}
 
 
 def close_button(name="closeBg_btn", **options):

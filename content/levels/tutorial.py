@@ -46,12 +46,12 @@ lesson(151, 15, press(READY_BOOSTERS[2], (
 lesson(13, 1,
        point_at(GOALS, ("This is your goal. Collect these animals to win!",
                         "Este es tu objetivo. ¡Reúne estos animales para ganar!",
-                        "هذا هدفك. اجمع هذه الكائنات لتفوز!")),
+                        "هذا هدفك. اجمع هذه الحيوانات لتفوز!")),
        swap((2, 1), (2, 2), ("Swap two animals to line up three of a kind.",
                              "Intercambia dos animales para alinear tres iguales.",
-                             "بدّل بين كائنين لتصفّ ثلاثة متشابهة.")),
+                             "بدّل بين حيوانين لتصفّ ثلاثة متشابهة.")),
        point_at(MOVES, ("Well done! Each swap uses a move. Reach the goal before they run out.",
-                        "¡Muy bien! Cada cambio gasta un movimiento. Logra el objetivo antes de agotarlos.",
+                        "¡Muy bien! Cada intercambio gasta un movimiento. Logra el objetivo antes de agotarlos.",
                         "أحسنت! كل تبديل يستهلك حركة. حقق الهدف قبل أن تنفد.")))
 lesson(21, 2,
        swap((3, 4), (3, 5), ("Line up four to make a rocket.", "Alinea cuatro para crear un cohete.",
@@ -71,7 +71,7 @@ lesson(41, 4,
                     "هذا يمسح ثلاثة خطوط. أطلقه!")))
 lesson(71, 7,
        swap((1, 2), (1, 3), ("Here is a trick. First, match the red animals…",
-                             "Te enseño un truco. Primero, combina los rojos…", "إليك حيلة. طابق الكائنات الحمراء أولًا.")),
+                             "Te enseño un truco. Primero, combina los rojos…", "إليك حيلة. طابق الحيوانات الحمراء أولًا.")),
        swap((5, 5), (5, 6), ("…and now red again! The same colour twice running makes a bomb.",
                              "…¡y otra vez los rojos! Repetir color crea una bomba.",
                              "والآن الحمراء مجددًا! تكرار اللون نفسه يصنع قنبلة.")),
@@ -96,7 +96,7 @@ lesson(112, 11, swap((3, 2), (3, 3), (
 lesson(211, 21, swap((3, 2), (3, 3), (
     "Caged animals are stuck. Each match next to a cage opens one lock.",
     "Los enjaulados no se mueven. Cada combinación a su lado abre un candado.",
-    "الكائنات المحبوسة عالقة. كل مطابقة بجانب القفص تفتح قفلًا."), also="rC rC2"))
+    "الحيوانات المحبوسة عالقة. كل مطابقة بجانب القفص تفتح قفلًا."), also="rC rC2"))
 lesson(231, 23,
        swap((3, 4), (3, 3), ("Match next to anemones to pick them. More will drift in.",
                              "Combina junto a las anémonas para recogerlas. Llegarán más.",
@@ -112,12 +112,12 @@ lesson(311, 31,
                   "الصواريخ والقنابل تضاعف الضرر. أسرع، فهو يردّ الهجوم!")))
 lesson(511, 51, swap((3, 3), (3, 4), (
     "Kelp spreads after every move that cuts none. Match next to it!",
-    "Las algas crecen tras cada jugada que no corte ninguna. ¡Combina a su lado!",
+    "Las algas crecen tras cada movimiento que no corte ninguna. ¡Combina a su lado!",
     "تنتشر الطحالب بعد كل حركة لا تقطع شيئًا منها. طابق بجانبها!"), also="V"))
 lesson(611, 61, swap((3, 2), (3, 3), (
     "Frozen animals cannot move, but they still match. That cracks their ice.",
-    "Los animales helados no se mueven, pero sí combinan. Así se rompe el hielo.",
-    "الكائنات المتجمدة لا تتحرك، لكن مطابقتها تكسر الجليد.")))
+    "Los animales congelados no se mueven, pero sí combinan. Así se rompe el hielo.",
+    "الحيوانات المتجمدة لا تتحرك، لكن مطابقتها تكسر الجليد.")))
 lesson(811, 81,
        swap((3, 2), (3, 3), ("Match next to pale jellyfish to catch them.",
                              "Combina junto a las medusas pálidas para atraparlas.",
@@ -134,7 +134,7 @@ lesson(82, 8,
                              "لا تصل أي مطابقة إلى الرمل في الأسفل. اختر المخلب!")),
        tap((3, 6), ("Now tap this animal. Boosters never cost a move.",
                     "Ahora toca este animal. Los potenciadores no gastan movimientos.",
-                    "والآن المس هذا الكائن. المعززات لا تستهلك أي حركة.")))
+                    "والآن المس هذا الحيوان. المعززات لا تستهلك أي حركة.")))
 lesson(171, 17,
        press(FIRST_BOOSTER, ("So many clams! Try the Cross Rocket.", "¡Cuántas almejas! Prueba el cohete en cruz.",
                              "يا لكثرة المحار! جرّب الصاروخ المتقاطع.")),
@@ -144,14 +144,14 @@ lesson(181, 18,
        press(FIRST_BOOSTER, ("Why catch them one by one? Pick up the Net!", "¿Por qué ir de uno en uno? ¡Usa la red!",
                              "لماذا تصطادها واحدًا واحدًا؟ اختر الشبكة!")),
        tap((3, 3), ("Tap one animal to catch all of its kind.", "Toca un animal para atrapar a todos los de su tipo.",
-                    "المس كائنًا لتصطاد كل أمثاله.")))
+                    "المس حيوانًا لتصطاد كل أمثاله.")))
 lesson(201, 20, press(FIRST_BOOSTER, (
     "The Paintbrush turns many animals into one colour. Try it!",
-    "El pincel pinta muchos animales de un mismo color. ¡Pruébalo!", "فرشاة الطلاء تلوّن كائنات كثيرة بلون واحد. جرّبها!"),
+    "El pincel pinta muchos animales de un mismo color. ¡Pruébalo!", "فرشاة الطلاء تلوّن حيوانات كثيرة بلون واحد. جرّبها!"),
     grant=-1020))
 lesson(241, 24,
        show("S", ("Matches do nothing to stones. Blast them, or bring them to the bottom.",
-                  "Combinar no afecta a las rocas. Vuélalas o llévalas hasta el fondo.",
+                  "Combinar no afecta a las rocas. Hazlas estallar o llévalas hasta el fondo.",
                   "المطابقة لا تؤثر في الصخور. فجّرها أو أنزلها إلى القاع.")),
        press(FIRST_BOOSTER, ("This calls for the Triple Rocket!", "¡Esto pide un cohete triple!",
                              "حان وقت الصاروخ الثلاثي!")),

@@ -48,7 +48,7 @@ layout("setting.ExportJson",
        .on("show", tween(visible=True, opacity={0: 0, 12: 130}))
        .on("hide", tween(opacity={0: 130, 16: 0}, visible={0: True, 16: False}))
        .on("enter", hidden()),
-       Button("Community_btn", COMMUNITY, at=(GEAR[0], 142), scale=0.9).on("enter", slide_in(dx=-130, frames=30)),
+       Button("Community_btn", COMMUNITY, at=(146, GEAR[1] - 4), scale=0.9).on("enter", slide_in(dy=-130, frames=30)),
        Image("setBgBg_btn", round_button_art(TEAL, 96),
              Image("cog_img", embossed(COG, TEAL).canvas(72), at=(0, 1), scale=0.92)
              .on("show", tween("backOut", rotation={0: 0, 24: 135})).on("hide", tween("backOut", rotation={0: 135, 24: 0})),

@@ -49,7 +49,7 @@ FIRST_PAGE = page(
 page("rocket", scene("wtCsl CCwCt .>-..", swap=(2, 1)),
      "Four in a line make a rocket. Tap it to fire: that costs no move!",
      "Cuatro en línea crean un cohete. Tócalo para lanzarlo: ¡no gasta movimientos!",
-     "أربعة في صف تصنع صاروخًا. اضغط عليه لتطلقه دون أن تخسر حركة!")
+     "أربعة في صف تصنع صاروخًا. المسه لتطلقه دون أن تخسر حركة!")
 page("cross", scene("Two.. Tcs>+ TTT.."),
      "An L or a T makes a cross rocket, and five in a line the mightiest of all.",
      "Una L o una T crea un cohete en cruz, y cinco en línea, el más potente.",
@@ -61,11 +61,11 @@ page("bomb", scene("SSS.. SSS>* SSS>@"),
 page("blockers", scene("%&(#% wLLLt _[_[_"),
      "Match beside coral, kelp and crates to break them, and on top of sand to clear it.",
      "Combina junto a corales, algas y cajas para romperlos, y sobre la arena para quitarla.",
-     "طابق بجوار المرجان والأعشاب والصناديق لتكسرها، وفوق الرمل لتزيله.")
+     "طابق بجوار المرجان والطحالب والصناديق لتكسرها، وفوق الرمل لتزيله.")
 page("boosters", scene(".012. ..6.. .345."),
      "Stuck? Boosters join you as you dive deeper. Pick one, then tap the board.",
      "¿Sin salida? Ganarás potenciadores al avanzar. Elige uno y toca el tablero.",
-     "هل علقت؟ ستنضم إليك المعززات كلما تقدمت. اختر واحدًا ثم اضغط على اللوحة.")
+     "هل علقت؟ ستنضم إليك المعززات كلما تقدمت. اختر واحدًا ثم المس اللوحة.")
 
 _POINT = polygon([(-8, 17), (14, 0), (-8, -17)]).grown(3)
 GREEN_ARROW = sprite("graphResources/greenArrow.png", round_button_art(GREEN, 84, _POINT))

@@ -7,34 +7,40 @@ from menus.gear import NETWORKS
 sprite("graphResources/supportLine.png", box(40, 3).fill(INK).canvas(24, 5))
 
 
+def darkened(label):
+    """The game writes these texts in a blue that is too pale for paper."""
+    return group("", label, color="#008cb4")
+
+
 def link(name, symbol, title, underline, caption, y):
     """A card with an underlined title and, given the name of its label, a caption."""
     top = 36 if caption else 4
     return Button(name, BLUE_ROW, Image("", emoji(symbol, 84).outlined(3).shadowed(), at=(-180, 2)),
                   Label(title, at=(-118, top), anchor=(0, 0.5)), Image(underline, EMPTY, at=(-118, top - 20)),
-                  caption and Label(caption, at=(-118, -26), anchor=(0, 0.5), width=340),
+                  caption and darkened(Label(caption, at=(-118, -26), anchor=(0, 0.5), width=340)),
                   at=(0, y), size=(496, 156 if caption else 130))
 
 
 layout("supportPanel.ExportJson", dialog(
-    paragraph("info_lbf", at=(0, 168)),
+    darkened(paragraph("info_lbf", at=(0, 168))),
     link("FAQ_img", "📖", "FAQ_lbf", "FAQUnderline_img", "FAQTapInfo_lbf", 24),
     link("community_img", "🐬", "community_lbf", "ComUnderline_img", "communityTapInfo_lbf", -144),
     size=(600, 620), dim=120))
 layout("communityPanel.ExportJson", dialog(
-    paragraph("content_lbf", at=(0, 66)), link("community_img", "🐬", "community_lbf", "ComUnderline_img", None, -78),
+    darkened(paragraph("content_lbf", at=(0, 66))),
+    link("community_img", "🐬", "community_lbf", "ComUnderline_img", None, -78),
     size=(600, 440), dim=120))
 
 texts(
-    supportPanel_title=("Support", "Ayuda", "الدعم"),
+    supportPanel_title=("Support", "Soporte", "الدعم"),
     supportPanel_info=("Caught in a net? We are glad to help you out.", "¿Te has enredado? Te echamos una mano con gusto.",
                        "هل علقت في الشباك؟ يسعدنا أن نساعدك."),
     supportPanel_FAQTitle=("Common questions", "Preguntas frecuentes", "الأسئلة الشائعة"),
     supportPanel_FAQInfo=("Tap to find an answer, or to write to us.", "Toca para buscar respuestas o escribirnos.",
-                          "اضغط لتجد إجابة أو لتراسلنا."),
+                          "المس لتجد إجابة أو لتراسلنا."),
     supportPanel_CommunityTitle=("Community", "Comunidad", "المجتمع"),
     supportPanel_CommunityInfo=("Tap to swap tips with other divers.", "Toca para compartir trucos con otros buzos.",
-                                "اضغط لتتبادل النصائح مع الغواصين."),
+                                "المس لتتبادل النصائح مع الغواصين."),
     communityPanel_title=("Community", "Comunidad", "المجتمع"),
     communityPanel_info=("Meet other divers, swap tips and hear the news of the reef first.",
                          "Conoce a otros buzos, comparte trucos y entérate de las novedades.",

@@ -20,10 +20,11 @@ def screen(path, name):
         group("top_panel", comes_from(Image("ribbon_img", CORAL_RIBBON, Label("title_lbf", at=(0, 3)),
                                             Label("level_lbf", at=(0, -72), scale=0.78), size=(608, 128)), 400), at=(0, 905), z=1),
         group("topRight_panel", comes_from(group("closer", close_button()), 400), at=(WIDTH / 2 - 50, HEIGHT - 50), z=2),
-        Image("caption", PLATE, paragraph("content_lbf", width=540, at=(0, 2)), at=(0, 298), size=(600, 112), z=1)
-        .on("enter", pop_in(40).delayed(40)).on("exit", pop_out()),
-        group("bottom_panel", comes_from(group("sharer", button("share_btn", "share_lbf")), -400), at=(0, 184), z=1),
-        anchor=(0.5, 0), at=(CENTRE[0], 0), size=(WIDTH, HEIGHT)))
+        group("bottom_panel",
+              Image("caption", PLATE, paragraph("content_lbf", width=540, at=(0, 2)), at=(0, 114), size=(600, 112))
+              .on("enter", pop_in(40).delayed(40)).on("exit", pop_out()),
+              comes_from(group("sharer", button("share_btn", "share_lbf")), -400), at=(0, 184), z=1),
+        anchor=(0.5, 0), size=(WIDTH, HEIGHT), **half_centred(CENTRE[0])))
 
 
 def photo(name, **options):

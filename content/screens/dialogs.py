@@ -1,5 +1,6 @@
 """The message boxes, the question before quitting, and the two waiting animations."""
 
+from board.creatures import animal
 from kit import *
 
 layout("common_1.json",
@@ -12,10 +13,10 @@ layout("common_3.json",
 
 # The question about a mission puts its broken heart over the octopus.
 layout("quitMission.ExportJson", dialog(
-    Image("heart_img", emoji("🐙", 132).outlined(4).shadowed(), at=(0, 138)),
+    Image("heart_img", animal(10, 140).outlined(4).shadowed(), at=(0, 138)),
     paragraph("content_lbf", at=(0, -30)),
-    button("ok_btn", "ok_lbf", tone=ORANGE, width=224, at=(-116, -168)),
-    button("cancel_btn", "cancel_lbf", width=224, at=(116, -168)),
+    button("ok_btn", "ok_lbf", tone=ORANGE, width=250, at=(-126, -168)),
+    button("cancel_btn", "cancel_lbf", width=250, at=(126, -168)),
     size=(600, 570), title=None, close=None, dim=120))
 
 CRACK = [(0, 90), (0, 30), (-13, 12), (11, -10), (-8, -32), (0, -52), (0, -90)]
@@ -65,6 +66,6 @@ texts(
     Exit_cancel=("Stay", "Seguir", "البقاء"),
     ExitMission_title=("If you leave this level now, you will lose a life.",
                        "Si abandonas el nivel ahora, perderás una vida.",
-                       "إذا غادرت هذه المرحلة الآن فستخسر حياة."),
+                       "إذا غادرت هذه المرحلة الآن فستخسر محاولة."),
     ExitMission_button=("Leave", "Salir", "مغادرة"),
 )

@@ -52,11 +52,11 @@ texts(
     UnlockBlocker_exlpantation_connectFB=(
         "New waters lie ahead! Open the gate with your friends, with stars, or for {num} gems.",
         "¡Te esperan nuevas aguas! Abre la puerta con amigos, con estrellas o por {num} gemas.",
-        "مياه جديدة بانتظارك! افتح البوابة بمساعدة أصدقائك أو بالنجوم أو مقابل {num} جواهر."),
+        "مياه جديدة بانتظارك! افتح البوابة بمساعدة أصدقائك أو بالنجوم أو مقابل {num} من الجواهر."),
     UnlockBlocker_explantation_noConnectFB=(
         "Log in to ask your friends, or open the gate with stars or for {num} gems.",
         "Conéctate para pedir ayuda, o abre la puerta con estrellas o por {num} gemas.",
-        "سجل الدخول لتطلب مساعدة أصدقائك، أو افتح البوابة بالنجوم أو مقابل {num} جواهر."),
+        "سجل الدخول لتطلب مساعدة أصدقائك، أو افتح البوابة بالنجوم أو مقابل {num} من الجواهر."),
     UnlockBlocker_exlpantation_unlocked=(
         "The way is clear. Dive in and explore the new waters!",
         "El camino está libre. ¡Sumérgete y explora las nuevas aguas!", "الطريق مفتوح. اغطس واستكشف المياه الجديدة!"),

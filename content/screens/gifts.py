@@ -73,7 +73,7 @@ texts(
     FirstGifts_oldPrice=everywhere("$16.99"),
     FirstGifts_nowPrice=everywhere("$1.99"),
     GiftPackage_collect=("Collect", "Recoger", "استلام"),
-    FirstGift_refill=("Full lives", "Vidas llenas", "حياة كاملة"),
+    FirstGift_refill=("Full lives", "Vidas llenas", "كل المحاولات"),
     FirstGift_cash=("gems", "gemas", "جوهرة"),
     FirstGift_buyFailed_title=("Already yours", "Ya es tuyo", "لديك بالفعل"),
     FirstGift_buyFailed_content=("You have already bought this pack.", "Ya has comprado este pack.",

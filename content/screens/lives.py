@@ -53,11 +53,11 @@ layout("showAd.ExportJson",
        close_button(at=(628, 968)))
 
 texts(
-    GetLife_title=("More Lives", "Más vidas", "مزيد من الحياة"),
+    GetLife_title=("More Lives", "Más vidas", "محاولات إضافية"),
     GetLife_button1=("Ask friends", "Pedir a amigos", "اطلب من الأصدقاء"),
     refillbtn_title=("Refill", "Llenar", "تعبئة"),
-    Map_lifeFullText=("Full", "Lleno", "ممتلئ"),
-    AddASlot_title=("A Sixth Life", "Una sexta vida", "حياة سادسة"),
+    Map_lifeFullText=("Full", "Llenas", "كاملة"),
+    AddASlot_title=("A Sixth Life", "Una sexta vida", "محاولة سادسة"),
     ShowAd_explantation=("Watch a short video and earn free coins!", "¡Mira un vídeo corto y gana monedas gratis!",
                          "شاهد فيديو قصيرًا واربح عملات مجانية!"),
     ShowAd_loading=("Loading the video...", "Cargando el vídeo...", "جارٍ تحميل الفيديو..."),

@@ -4,16 +4,18 @@ from kit import *
 
 LEAVE = 12
 
-layout("unlockBooster.json",
-       shield(170),
-       Panel("bottomLeft_panel"),
-       Panel("top_panel", Image("ribbon_img", RIBBON, Label("title_lbf", at=(0, 1)), at=(342, 860), size=(608, 128))
-             .on("enter", slide_in(dy=420, frames=56)).on("exit", slide_out(dy=420, frames=LEAVE))),
-       Panel("bottom_panel", group(
-           "footer", Image("", PLATE, size=(560, 124), at=(0, 130)), paragraph("description_lbf", width=510, at=(0, 130)),
-           button("ok_btn", "share_lbf", tone=BLUE, width=300), at=(342, 200))
-             .on("enter", slide_in(dy=-520, frames=64)).on("exit", slide_out(dy=-520, frames=LEAVE))),
-       Panel("topRight_panel", close_button(at=(628, 968)).on("enter", fade_in(40)).on("exit", fade_out(LEAVE))))
+layout("unlockBooster.json", root=Panel(
+    "unlockBooster",
+    shield(170),
+    Panel("bottomLeft_panel"),
+    Panel("top_panel", Image("ribbon_img", RIBBON, Label("title_lbf", at=(0, 1)), at=(342, 860), size=(608, 128))
+          .on("enter", slide_in(dy=420, frames=56)).on("exit", slide_out(dy=420, frames=LEAVE))),
+    Panel("bottom_panel", group(
+        "footer", Image("", PLATE, size=(560, 124), at=(0, 130)), paragraph("description_lbf", width=510, at=(0, 130)),
+        button("ok_btn", "share_lbf", tone=BLUE, width=300), at=(342, 200))
+          .on("enter", slide_in(dy=-520, frames=64)).on("exit", slide_out(dy=-520, frames=LEAVE))),
+    Panel("topRight_panel", close_button(at=(628, 968)).on("enter", fade_in(40)).on("exit", fade_out(LEAVE))),
+    size=(WIDTH, HEIGHT), **half_centred()))
 
 # The game sets the armature down at (-40, 356), and puts the booster on the bone "36" and its count on "37".
 MIDDLE = (382, 230)

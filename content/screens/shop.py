@@ -125,6 +125,6 @@ texts(
     BuyCashSuccess_content=("Thank you!", "¡Gracias!", "شكرًا لك!"),
     BuyCashSuccess_title=("Your treasure has arrived. Enjoy!", "Tu tesoro ha llegado. ¡Disfrútalo!",
                           "وصل كنزك. استمتع به!"),
-    consumeEffect_cash=("{num} gems", "{num} gemas", "{num} جوهرة"),
-    consumeEffect_coin=("{num} coins", "{num} monedas", "{num} عملة"),
+    consumeEffect_cash=("{num} gems", "{num} gemas", "{num} من الجواهر"),
+    consumeEffect_coin=("{num} coins", "{num} monedas", "{num} من العملات"),
 )

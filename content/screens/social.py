@@ -90,7 +90,7 @@ texts(
         "No ha funcionado con {socialName}. Inténtalo de nuevo.",
         "لم ينجح ذلك مع {socialName}. حاول مجددًا."),
     Share_timelimit_content=(
-        "That is enough sharing for today!", "¡Ya has compartido bastante por hoy!", "اكتفيت من المشاركة اليوم!"),
+        "That is enough sharing for today!", "¡Ya has compartido bastante por hoy!", "تكفي هذه المشاركات اليوم!"),
 )
 
 
@@ -98,28 +98,28 @@ def post(id, pic, title, desc):
     feed(id, pic=f"{{subdir}}/{pic}.png", title=title, desc=desc)
 
 
-post(1, "level", ("Level cleared!", "¡Nivel superado!", "اكتمل المستوى!"),
-     ("{myName} cleared level {levelNum}.", "{myName} ha superado el nivel {levelNum}.", "أنهى {myName} المستوى {levelNum}."))
+post(1, "level", ("Level cleared!", "¡Nivel superado!", "اكتملت المرحلة!"),
+     ("{myName} cleared level {levelNum}.", "{myName} ha superado el nivel {levelNum}.", "أنهى {myName} المرحلة {levelNum}."))
 post(2, "score", ("A new best!", "¡Nuevo récord!", "رقم قياسي جديد!"),
      ("{myName} set a new best score.", "{myName} ha batido su récord.", "حقق {myName} أفضل نتيجة له."))
 post(3, "stars", ("More stars!", "¡Más estrellas!", "نجوم أكثر!"),
      ("{myName} earned another star.", "{myName} ha ganado otra estrella.", "ربح {myName} نجمة أخرى."))
 post(6, "daily", ("A gift from the tide", "Un regalo de la marea", "هدية من البحر"),
      ("{myName} found the daily treasure.", "{myName} ha encontrado el tesoro diario.", "وجد {myName} كنز اليوم."))
-post(7, "level100", ("100 levels!", "¡100 niveles!", "100 مستوى!"),
+post(7, "level100", ("100 levels!", "¡100 niveles!", "100 مرحلة!"),
      ("{myName} is a legend of the reef.", "{myName} es una leyenda del arrecife.", "أصبح {myName} أسطورة الشعاب."))
-post(8, "level50", ("50 levels!", "¡50 niveles!", "50 مستوى!"),
+post(8, "level50", ("50 levels!", "¡50 niveles!", "50 مرحلة!"),
      ("{myName} is diving ever deeper.", "{myName} bucea cada vez más hondo.", "يغوص {myName} أعمق فأعمق."))
 post(9, "region{region}", ("New waters!", "¡Nuevas aguas!", "مياه جديدة!"),
      ("{myName} has explored {mapName}.", "{myName} ha explorado {mapName}.", "استكشف {myName} {mapName}."))
 post(11, "overtake", ("Out in front!", "¡En cabeza!", "في الصدارة!"),
      ("{myName} swam past a friend at level {levelNum}.", "{myName} ha adelantado a un amigo en el nivel {levelNum}.",
-      "تجاوز {myName} صديقًا في المستوى {levelNum}."))
+      "تجاوز {myName} صديقًا في المرحلة {levelNum}."))
 post(12, "beat", ("Beat that!", "¡Supera eso!", "تفوق على هذا!"),
      ("{myName} scored {score} at level {levelNum}.", "{myName} ha logrado {score} puntos en el nivel {levelNum}.",
-      "سجل {myName} {score} في المستوى {levelNum}."))
+      "سجل {myName} {score} نقطة في المرحلة {levelNum}."))
 post(14, "booster{id}", ("A new booster!", "¡Nuevo potenciador!", "معزز جديد!"),
-     ("{myName} unlocked {itemName}.", "{myName} ha desbloqueado {itemName}.", "فتح {myName} {itemName}."))
+     ("{myName} unlocked {itemName}.", "{myName} ha desbloqueado {itemName}.", "حصل {myName} على {itemName}."))
 post(101, "jackpot", ("Jackpot!", "¡Premio gordo!", "الجائزة الكبرى!"),
      ("{myName} won the wheel's top prize.", "{myName} ha ganado el gran premio de la ruleta.", "ربح {myName} جائزة العجلة الكبرى."))
 post(102, "wheel", ("A lucky spin!", "¡Un giro con suerte!", "دورة محظوظة!"),

@@ -69,13 +69,13 @@ def language_row(prefix, word, y):
 
 layout("selectlanguage.ExportJson", dialog(
     language_row("en", "English", 158), language_row("span", "Español", 48), language_row("ara", "العربية", -62),
-    button("ok_btn", "ok_lbf", at=(0, -196)), size=(600, 600)))
+    button("ok_btn", "ok_lbf", at=(0, -196)), size=(600, 600), dim=120))
 
 armature("uianimation/tapResponse/tapResponse.ExportJson",
          shock_wave("tap", 110, ICE.dark), burst("tap", bubble(24), count=6, radius=58, frames=34))
 
 texts(
-    Title_support_text=("Support", "Ayuda", "الدعم"),
+    Title_support_text=("Support", "Soporte", "الدعم"),
     language_title=("Language", "Idioma", "اللغة"),
     FBConnecting_text=("Connecting...", "Conectando...", "جارٍ الاتصال..."),
     FBSuccess_title=("Connected!", "¡Conectado!", "تم الاتصال!"),

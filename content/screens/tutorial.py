@@ -14,7 +14,8 @@ def shade_around(hole, size):
 sprite("ftue/circle.png", shade_around(circle(95), 200), "ftue")
 sprite("ftue/rect.png", shade_around(box(90, 90, 24), 100), "ftue")
 sprite("ftue/bg.png", box(2 * CELL, 2 * CELL).fill(SHADE).canvas(CELL), "ftue")
-sprite("ftue/frame.png", box(CELL + 10, CELL + 10, 9).fill(SHADE, 4).canvas(CELL + 24), "ftue")
+# It is hollow, because the insides of its corners go round the inner corners of a cut-out.
+sprite("ftue/frame.png", (box(CELL + 10, CELL + 10, 9) - box(CELL - 10, CELL - 10, 5)).fill(SHADE, 4).canvas(CELL + 24), "ftue")
 
 
 def speech(shape):

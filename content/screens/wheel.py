@@ -77,7 +77,7 @@ layout(
     Panel("notenoughBg_img", backgroundColor=DEEP.rim, backgroundOpacity=150, opacity=0)
     .on("showNotenough", fade_in()).on("hideNotenough", fade_out()),
     Image("dialogBg_img", WHITE_FRAME, Image("", CHIP, at=(-196, 2)), paragraph("notenough_lbf", width=360, at=(52, 2)),
-          size=(600, 240), at=(342, 400), scale=0)
+          size=(600, 240), at=(342, 440), scale=0)
     .on("showNotenough", pop_in()).on("hideNotenough", pop_out()))
 
 armature("uianimation/turntable/turntableComplete.ExportJson",

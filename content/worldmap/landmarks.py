@@ -85,7 +85,7 @@ layout("map/cloudTip.json", root=group(
 texts(
     Map_cloud_locked=("Win level {level} and open the gate to dive in!", "¡Supera el nivel {level} y abre la puerta para entrar!",
                       "اجتز المرحلة {level} وافتح البوابة لتغوص هنا!"),
-    Map_cloud_endTitle=("Uncharted Waters", "Aguas Inexploradas", "مياه مجهولة"),
+    Map_cloud_endTitle=("Uncharted Waters", "Aguas inexploradas", "مياه مجهولة"),
     Map_cloud_end=("New levels wait beyond the last gate.", "Hay niveles nuevos tras la última puerta.",
                    "مراحل جديدة تنتظرك خلف البوابة الأخيرة."),
 )
