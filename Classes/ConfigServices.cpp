@@ -44,8 +44,9 @@ UserData& player() {
 }
 
 void keepPurchasesOnDisk(IAP& store) {
-    store.initProcessingPurchases(util::toInt(DataManagerBase::getStringForKey(purchaseIndexKey, "", PathType::Update)),
-                                  DataManagerBase::getStringForKey(purchaseProgressKey, "", PathType::Update));
+    store.initProcessingPurchases(
+        util::toInt(DataManagerBase::getStringForKey(purchaseIndexKey, "", PathType::Update)),
+        DataManagerBase::getStringForKey(purchaseProgressKey, "", PathType::Update));
     store.saveCallback = [](int index, const std::string& progress) {
         DataManagerBase::setStringForKey(purchaseIndexKey, std::to_string(index), PathType::Update);
         DataManagerBase::setStringForKey(purchaseProgressKey, progress, PathType::Update);
@@ -54,6 +55,7 @@ void keepPurchasesOnDisk(IAP& store) {
         DataManagerBase* data = Application::shared()->getDataManager();
         data->save();
         data->flush();
+        return data->isOnDisk();
     };
 }
 
@@ -62,13 +64,15 @@ void startSocialProviders() {
     Partner* partner = Partner::instance();
     Facebook::instance()->init(Platform::getPackageValue(Facebook::BundleFieldAppId), "", "");
     partner->addDelegate(Facebook::instance());
-    Tango::instance()->init(Platform::getPackageValue(Tango::BundleFieldAppId), Platform::getPackageValue(Tango::BundleFieldScheme));
+    Tango::instance()->init(Platform::getPackageValue(Tango::BundleFieldAppId),
+                            Platform::getPackageValue(Tango::BundleFieldScheme));
     partner->addDelegate(Tango::instance());
 
     social::SelfServer* mail = social::SelfServer::instance();
     mail->url = Config::at("sdk.partner")[mail->name]["url"].getString();
 
-    Partner::Delegate* provider = partner->getDelegate(Application::shared()->getDataManager()->loadLastId().partner);
+    Partner::Delegate* provider =
+        partner->getDelegate(Application::shared()->getDataManager()->loadLastId().partner);
     if (!provider && Tango::instance()->isAppInstalled()) provider = Tango::instance();
     SDK::setDelegate(provider);
 }
@@ -76,7 +80,8 @@ void startSocialProviders() {
 void startStudioServices() {
     BrimloftHelper* studio = BrimloftHelper::instance();
     studio->init(Config_GetBrimloftAppId());
-    studio->setTextForExitConfirmText(text("Exit_title").c_str(), text("Exit_ok").c_str(), text("Exit_cancel").c_str());
+    studio->setTextForExitConfirmText(text("Exit_title").c_str(), text("Exit_ok").c_str(),
+                                      text("Exit_cancel").c_str());
     studio->setTextForXSell(text("XSell_ok").c_str(), text("XSell_cancel").c_str());
     studio->initTracksWasFailed(DataManagerBase::getStringForKey(failedTracksKey, "", PathType::Temporary));
     studio->saveCallback = [](const std::string& lines) {
@@ -94,7 +99,8 @@ void trackPurchase(AppEvent* event) {
     Tracker::onPurchaseHK(storeId, purchase->getPriceAmount(), purchase->getCurrency());
     Tracker::onPurchaseBrimloft(storeId, product["cash"].getInt(), product["coin"].getInt(), true);
     const double revenueInCents = product["price"].getDouble() * 100 - 1;
-    SDK::Adjust::trackPurchase(revenueInCents, purchase->getId(), sdkText("Adjust", "tokenIAP"), {{"productName", purchase->getId()}});
+    SDK::Adjust::trackPurchase(revenueInCents, purchase->getId(), sdkText("Adjust", "tokenIAP"),
+                               {{"productName", purchase->getId()}});
 }
 
 void trackLogin(AppEvent* event) {
@@ -126,7 +132,8 @@ void remindAt(std::int64_t time, int id, const std::string& key) {
     notification.send(true);
 }
 
-void addPlacement(SDK::AdPlacement placement, SDK::AdDelegate* network, std::string name, std::string option, bool timeLimited) {
+void addPlacement(SDK::AdPlacement placement, SDK::AdDelegate* network, std::string name, std::string option,
+                  bool timeLimited) {
     SDK::add({placement, network, std::move(name), std::move(option), timeLimited, {}});
 }
 
@@ -198,10 +205,12 @@ void Config::initAD() {
 void Config::sendLocalNotifications() {
     int id = 0;
     for (const auto& [index, days] : at("localNotification.days").children())
-        remindAfter(days.getInt() * secondsPerDay, ++id, "LocalNotification_days" + std::to_string(index.getInt()));
+        remindAfter(days.getInt() * secondsPerDay, ++id,
+                    "LocalNotification_days" + std::to_string(index.getInt()));
 
     ++id; // Spent even with full lives, so that each reminder always replaces its own kind.
-    if (const std::int64_t filled = player().getMaxEnergyTime(); filled > 0) remindAt(filled, id, "LocalNotification_LivesFilled");
+    if (const std::int64_t filled = player().getMaxEnergyTime(); filled > 0)
+        remindAt(filled, id, "LocalNotification_LivesFilled");
     remindAfter(secondsPerDay, ++id, "LocalNotification_Cards");
 }
 

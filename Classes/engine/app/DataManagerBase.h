@@ -40,6 +40,8 @@ public:
     /// Writes a save that is waiting, or one that failed, now. For whenever there may be no later: going to
     /// the background, exit, release.
     void flush();
+    /// Whether every save that was asked for has been written.
+    bool isOnDisk() const { return !pendingSave && !lastSaveFailed; }
     bool saveAs(const UserData::SocialInfo& identity);
     /// Runs `call` with saves delayed or immediate.
     void callOnDelayMode(bool delayed, const std::function<void()>& call);

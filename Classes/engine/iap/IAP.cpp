@@ -56,7 +56,8 @@ IAP::Action* IAP::buy(Action* action) {
     const unsigned number = action->index;
     action->setStatus(Status::Loading);
     setProcessingPurchases(action);
-    listProducts({action->purchase.productId}, [this, number](Action* list) { onListedForBuy(number, *list); });
+    listProducts({action->purchase.productId},
+                 [this, number](Action* list) { onListedForBuy(number, *list); });
     return getAction(number);
 }
 
@@ -65,6 +66,8 @@ void IAP::onListedForBuy(unsigned buyNumber, const Action& list) {
     if (!action || list.getStatus() == Status::Loading) return;
 
     if (list.products.empty()) {
+        // A resumed buy may have been paid for, and a store that cannot be reached has not denied that.
+        action->keepsRecord = action->resumed && list.getStatus() == Status::Failed;
         action->setStatus(Status::NotFound);
         call(action);
         return;
@@ -107,7 +110,7 @@ int IAP::call(Action* action) {
         pendingPurchases[action->index] = action->purchase;
         saveProcessingPurchases();
         AppEvent::fire(Event(*action));
-    } else {
+    } else if (!action->keepsRecord) {
         setProcessingPurchases(action);
     }
     callback(action);
@@ -118,11 +121,9 @@ int IAP::call(Action* action) {
 }
 
 void IAP::retire(Action& action) {
-    if (pendingPurchases.contains(action.index)) {
-        if (isPaid(action) && saveGoodsCallback) saveGoodsCallback();
-        pendingPurchases.erase(action.index);
-        saveProcessingPurchases();
-    }
+    if (!actions.contains(action.index)) return;
+    if (isPaid(action) && saveGoodsCallback) action.keepsRecord = !saveGoodsCallback();
+    if (!action.keepsRecord && pendingPurchases.erase(action.index)) saveProcessingPurchases();
     // The callback often holds whoever holds the action.
     action.callback = nullptr;
     actions.erase(action.index);
@@ -195,20 +196,22 @@ void IAP::processPurchases(const Progress& progress) {
         unhandledPurchase.reset();
     }
     if (delegate)
-        processNextPurchase(progress);
+        processNextPurchase(progress, 0);
     else
         progress(Status::Done, nullptr);
 }
 
-void IAP::processNextPurchase(const Progress& progress) {
+void IAP::processNextPurchase(const Progress& progress, unsigned lowestNumber) {
     if (std::erase_if(pendingPurchases, [](const auto& entry) { return !isResumable(entry.second); }))
         saveProcessingPurchases();
-    if (pendingPurchases.empty()) return progress(Status::Done, nullptr);
+    const auto next = pendingPurchases.lower_bound(lowestNumber);
+    if (next == pendingPurchases.end()) return progress(Status::Done, nullptr);
 
-    const auto& [number, purchase] = *pendingPurchases.begin();
+    const auto& [number, purchase] = *next;
     Action* action = rt::make<Action>(
         Action::Type::Buy, [this, progress](Action* resumed) { onResumedPurchase(*resumed, progress); });
     action->purchase = purchase;
+    action->resumed = true;
     action->setIndex(number);
     actions[number] = action;
 
@@ -224,5 +227,5 @@ void IAP::onResumedPurchase(Action& action, const Progress& progress) {
     // A store that forbids purchases will never finish this one, and the player is waiting.
     if (!action.isFinished() && action.getStatus() != Status::Forbidden) return;
     retire(action);
-    processNextPurchase(progress);
+    processNextPurchase(progress, action.index + 1);
 }

@@ -81,6 +81,9 @@ public:
         unsigned index = 0;
         Purchase purchase;
         std::vector<ProductPtr> products;
+        bool resumed = false; ///< An earlier run began it.
+        bool keepsRecord =
+            false; ///< The player may still be owed its goods, so the next run takes it up again.
     };
 
     /// Fired for a buy that the store reports done, before the buyer's callback.
@@ -146,13 +149,13 @@ public:
 
     Delegate* delegate = nullptr; ///< Not owned.
     std::function<void(int actionSeed, const std::string& pendingJson)> saveCallback;
-    /// Puts the player's data on disk now. It runs before the record of a paid purchase is dropped.
-    std::function<void()> saveGoodsCallback;
+    /// Puts the player's data on disk now. The record of a paid purchase is dropped only if that worked.
+    std::function<bool()> saveGoodsCallback;
 
 private:
     void onListedForBuy(unsigned buyNumber, const Action& list);
     void retire(Action& action);
-    void processNextPurchase(const Progress& progress);
+    void processNextPurchase(const Progress& progress, unsigned lowestNumber);
     void onResumedPurchase(Action& action, const Progress& progress);
 
     std::map<std::string, ProductPtr> products;

@@ -1,9 +1,11 @@
 #include "engine/iap/IAP.h"
 
 #include "engine/app/DataManagerBase.h"
+#include "engine/platform/Platform.h"
 #include "tests/support/Phone.h"
 
 #include <csignal>
+#include <filesystem>
 
 namespace {
 
@@ -115,6 +117,33 @@ TEST_F(Store, ResumingAlwaysComesToItsEnd) {
     EXPECT_NE(buy(), nullptr);
 }
 
+TEST_F(Store, AResumedBuyWaitsForTheNextRunWhileTheStoreCannotBeReached) {
+    startGame();
+    const std::string records =
+        R"({"1":{"index":1,"prodId":"a","status":2},"2":{"index":2,"prodId":"b","status":2}})";
+    store.initProcessingPurchases(2, records);
+    java("fail IAP.ListProducts");
+    EXPECT_TRUE(resume());
+    EXPECT_EQ(savedPurchases(), records);
+    EXPECT_EQ(player().getCoin(), 0);
+
+    java("normal IAP.ListProducts");
+    EXPECT_TRUE(resume());
+    EXPECT_EQ(savedPurchases(), "{}");
+    EXPECT_EQ(player().getCoin(), 2 * packCoins);
+}
+
+TEST_F(Store, ThePaidRecordStaysWhenTheGoodsCannotBeSaved) {
+    startGame();
+    const std::string saveFile = Platform::getDocumentPath() + "UD_0.txt";
+    std::filesystem::remove(saveFile);
+    std::filesystem::create_directories(saveFile + "/in the way");
+    buy();
+    test::runFor(2);
+    EXPECT_THAT(heard, ElementsAre(Status::Done));
+    EXPECT_THAT(savedPurchases(), testing::HasSubstr(R"("status":3)"));
+}
+
 TEST_F(Store, ABackEndMayAnswerAtOnceAndSayLoadingFirst) {
     struct Hasty final : IAP::Delegate {
         static void answer(IAP::Action* action, Status status) {
@@ -153,8 +182,9 @@ protected:
     void buyAndDie() {
         startGame();
         store.saveGoodsCallback = [save = store.saveGoodsCallback] {
-            save();
+            const bool saved = save();
             dieAt(Kill::BetweenTheWrites);
+            return saved;
         };
         store.buy(product, [](IAP::Action* action) {
             dieAt(Kill::BeforeTheGrant);
