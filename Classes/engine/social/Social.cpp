@@ -36,11 +36,6 @@ Social::Event loginStateEvent(const char* status, Action* action = nullptr) {
     return event;
 }
 
-/// A failed action's data is the provider's complaint, which is no token.
-void storeToken(Action* action) {
-    NetProtocol::setSocialToken(action->result == Action::Result::Failed ? "" : action->data);
-}
-
 } // namespace
 
 Social* Social::shared() {
@@ -62,8 +57,7 @@ void Social::onLoginAnswer(Action* action, bool showUI, const LoginCallback& cal
     fetchStatus[FetchItems::Login] = logined ? FetchStatus::Fetched : FetchStatus::NotFetched;
     if (logined) {
         explicitLogin = true;
-        // The token first: the game-server login needs it, and leaves as soon as the other two are in.
-        Partner::instance()->getAccessToken(untilLogout(storeToken));
+        fetchToken();
         fetchMe();
         fetchFriends({});
     }
@@ -79,11 +73,22 @@ void Social::onLoginAnswer(Action* action, bool showUI, const LoginCallback& cal
     if (callback) callback(logined, action);
 }
 
+void Social::fetchToken() {
+    awaitingToken = true;
+    Partner::instance()->getAccessToken(untilLogout([this](Action* action) {
+        // A failed action's data is the provider's complaint, which is no token.
+        NetProtocol::setSocialToken(action->result == Action::Result::Failed ? "" : action->data);
+        awaitingToken = false;
+        if (getFetchStatus(FetchItems::Reported) == FetchStatus::NotFetched) fireEventAfterFetched();
+    }));
+}
+
 void Social::logout(bool) {
     if (!Partner::instance()->isLogined()) return;
     ++logouts;
     rationedUnderWay.clear();
     NetProtocol::onLogout();
+    NetProtocol::setSocialToken("");
     Partner::instance()->logout({});
     fetchStatus.clear();
     messages.clear();
@@ -166,9 +171,12 @@ void Social::fireEventAfterFetched() {
     if (getFetchStatus(FetchItems::Me) != FetchStatus::Fetched) return;
     if (getFetchStatus(FetchItems::Friends) != FetchStatus::Fetched) return;
 
+    // The report sets off the game-server login, which carries the token.
+    const bool unreported = getFetchStatus(FetchItems::Reported) == FetchStatus::NotFetched;
+    if (unreported && awaitingToken) return;
+
     const Partner::User me = getMe();
-    if (getFetchStatus(FetchItems::Reported) == FetchStatus::NotFetched &&
-        Application::shared()->onGetMeAndFriends(me, friends))
+    if (unreported && Application::shared()->onGetMeAndFriends(me, friends))
         fetchStatus[FetchItems::Reported] = FetchStatus::Fetched;
 
     Event event = loginStateEvent("fetched");

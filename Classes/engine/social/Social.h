@@ -119,6 +119,7 @@ public:
 
 private:
     void onLoginAnswer(Partner::Action* action, bool showUI, const LoginCallback& callback);
+    void fetchToken();
     void onFriendsAnswer(Partner::Action* action, const FriendsCallback& callback);
     /// Wraps an answer so that it is dropped when the player has logged out since it was asked for.
     Callback untilLogout(Callback answer);
@@ -136,6 +137,7 @@ private:
     std::vector<AppMessage> messages;
     std::map<FetchItems, FetchStatus> fetchStatus;
     bool explicitLogin = false;
+    bool awaitingToken = false;
     unsigned logouts = 0;
     std::set<std::string> rationedUnderWay;
     Ids deletedIds; ///< Hidden until no mail operation is in flight, lest an early answer bring them back.

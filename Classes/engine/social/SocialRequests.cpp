@@ -42,7 +42,7 @@ std::string requestJson(const char* type, std::string_view step = Opening, std::
         json.setValue("blockId", blockId).setValue("blockName", language().getRegionReward(blockId).name);
     }
     json.setValue("fb_source", 1);
-    if (!step.empty()) json.setValue("type_A", step);
+    if (!step.empty() && step != GiftResponse) json.setValue("type_A", step);
     return json.toString();
 }
 

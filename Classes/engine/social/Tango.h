@@ -38,8 +38,7 @@ private:
     void update();
     void readAnswers();
 
-    std::vector<unsigned>
-        waiting; ///< The actions that Java's answer finishes, in the order they were invoked.
+    std::vector<unsigned> waiting;  ///< The actions that Java's answer finishes, oldest first.
     std::vector<unsigned> requests; ///< Those that Java answers but the mail server finishes.
     bool loggedOut = false;         ///< Java takes a while to log out; the game must not wait for it.
 };

@@ -190,6 +190,14 @@ TEST_F(Providers, TangoFinishesOneActionAFrameAndLogsNoToken) {
     EXPECT_FALSE(log.contains("sandbox-token"));
 }
 
+TEST_F(Providers, TheServerLoginWaitsForALateToken) {
+    startGame();
+    java("delay Tango.GetAccessToken 1");
+    logIn("tango");
+    ASSERT_EQ(servers->requests(Endpoint::Login).size(), 1u);
+    EXPECT_THAT(servers->requests(Endpoint::Login)[0].body, HasSubstr("sandbox-token-7001"));
+}
+
 TEST_F(Providers, WithoutTheMessengerALoginOpensItsInstallPage) {
     startGame();
     java("tango off");
