@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         else
             play(options);
         return 0;
-    } catch (const desktop::Failure& failure) {
+    } catch (const std::runtime_error& failure) {
         std::fprintf(stderr, "tidewyn: %s\n", failure.what());
         return 1;
     }

@@ -10,6 +10,7 @@
 #include "runtime/net/Http.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -26,7 +27,7 @@ constexpr const char* resumeVariable = "TIDEWYN_RESUME";
 std::optional<double> asNumber(const std::string& word) {
     char* end = nullptr;
     const double number = std::strtod(word.c_str(), &end);
-    return word.empty() || *end ? std::nullopt : std::optional(number);
+    return word.empty() || *end || !std::isfinite(number) ? std::nullopt : std::optional(number);
 }
 
 float number(const std::string& word) {
@@ -84,7 +85,7 @@ const std::map<std::string, Driver::Command> Driver::commands{
     {"locale", {1, [](Driver& d, const Words& w) { d.options_.locale = w[0]; }, true}},
     {"player", {1, [](Driver& d, const Words& w) { if (!d.resumeAfter_) writeStartingSave(d.dataDir(), w, d.options_.startTime); }, true}},
 
-    {"wait", {1, [](Driver& d, const Words& w) { d.player().wait(number(w[0])); }}},
+    {"wait", {1, [](Driver& d, const Words& w) { d.wait(number(w[0])); }}},
     {"until", {1, [](Driver& d, const Words& w) { d.until(w, true); }}},
     {"gone", {1, [](Driver& d, const Words& w) { d.until(w, false); }}},
     {"expect", {3, [](Driver& d, const Words& w) { d.expect(w, 0); }}},

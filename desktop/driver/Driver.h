@@ -39,6 +39,7 @@ private:
     Host& host() { return player().host(); }
     const std::string& dataDir();
 
+    void wait(float seconds) { player().wait(seconds); }
     void tap(const Words& words);
     void autoplay(const Words& words);
     Bot pupil();

@@ -17,15 +17,27 @@ fs::path usersFolder() {
     throw Failure("neither XDG_DATA_HOME nor HOME is set; give --data-dir");
 }
 
-/// Named after the process, so that a run which replaces itself with a new launch finds it again.
+/// A run that replaces itself with a new launch finds its folder again. Its children do not, since the name
+/// holds the process's id.
 fs::path temporaryFolder() {
-    return fs::temp_directory_path() / ("tidewyn-" + std::to_string(getuid()) + "-" + std::to_string(getpid()));
+    constexpr const char* variable = "TIDEWYN_TEMPORARY_DIR";
+    std::error_code error;
+    const std::string stem = fs::temp_directory_path(error) / ("tidewyn-" + std::to_string(getpid()) + "-");
+    if (const char* made = std::getenv(variable); made && std::string_view(made).starts_with(stem))
+        return made;
+
+    std::string folder = stem + "XXXXXX";
+    if (error || !mkdtemp(folder.data())) throw Failure("cannot make a temporary folder; give --data-dir");
+    setenv(variable, folder.c_str(), true);
+    return folder;
 }
 
 } // namespace
 
 DataDir::DataDir(const Options& options) : temporary_(options.dataDir.empty() && options.headless) {
-    const fs::path folder = temporary_ ? temporaryFolder() : options.dataDir.empty() ? usersFolder() : fs::path(options.dataDir);
+    const fs::path folder = temporary_                ? temporaryFolder()
+                            : options.dataDir.empty() ? usersFolder()
+                                                      : fs::path(options.dataDir);
     path_ = fs::absolute(folder) / "";
 
     std::error_code error;

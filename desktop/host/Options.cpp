@@ -54,7 +54,8 @@ void Options::parse(std::span<const std::string> arguments) {
     for (auto next = arguments.begin(); next != arguments.end();) {
         const std::string& option = *next++;
         const auto value = [&] {
-            if (next == arguments.end()) throw Failure(option + " needs a value");
+            if (next == arguments.end() || next->empty() || next->starts_with("--"))
+                throw Failure(option + " needs a value");
             return *next++;
         };
 
