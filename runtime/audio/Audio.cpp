@@ -20,12 +20,23 @@ bool isWholeOgg(std::string_view bytes) {
     while (bytes.size() >= headerLength && bytes.starts_with("OggS")) {
         const std::size_t segments = static_cast<std::uint8_t>(bytes[headerLength - 1]);
         std::size_t length = headerLength + segments;
-        for (const char segment : bytes.substr(headerLength, segments)) length += static_cast<std::uint8_t>(segment);
+        for (const char segment : bytes.substr(headerLength, segments))
+            length += static_cast<std::uint8_t>(segment);
         if (length > bytes.size()) break;
         if (bytes[flagsAt] & lastPageFlag) return true;
         bytes.remove_prefix(length);
     }
     return false;
+}
+
+bool isWholeWave(std::string_view bytes) {
+    constexpr std::size_t lengthAt = 4;
+    constexpr std::size_t headerLength = 8;
+    if (bytes.size() < headerLength || !bytes.starts_with("RIFF")) return false;
+    std::uint32_t length = 0;
+    for (std::size_t i = headerLength; i-- > lengthAt;)
+        length = length << 8 | static_cast<std::uint8_t>(bytes[i]);
+    return length <= bytes.size() - headerLength;
 }
 
 } // namespace
@@ -53,7 +64,7 @@ bool Audio::isPlayable(const std::string& path) {
     if (playable_.contains(path)) return true;
     const auto bytes = files::require(path);
     if (!bytes) return false;
-    if (!isWholeOgg(*bytes) && !bytes->starts_with("RIFF")) {
+    if (!isWholeOgg(*bytes) && !isWholeWave(*bytes)) {
         logFault("Not a whole Ogg or WAVE file: %s", path.c_str());
         return false;
     }

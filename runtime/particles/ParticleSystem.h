@@ -39,7 +39,6 @@ public:
     void stop() { emitting_ = false; }
     /// Drops all particles and emits for the whole duration again.
     void restart();
-    bool isEmitting() const { return emitting_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
 
     void update(float dt) override;

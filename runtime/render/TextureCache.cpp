@@ -60,14 +60,6 @@ void TextureCache::remove(const std::string& file) {
     textures_.erase(files::fullPath(file));
 }
 
-void TextureCache::remove(const Texture* texture) {
-    std::erase_if(textures_, [texture](const auto& entry) { return entry.second.get() == texture; });
-}
-
-void TextureCache::removeUnused() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second->references() == 1; });
-}
-
 void TextureCache::clear() {
     textures_.clear();
 }

@@ -27,9 +27,6 @@ public:
     void add(const std::string& file, Texture* texture);
 
     void remove(const std::string& file);
-    void remove(const Texture* texture);
-    /// Removes those that nobody else holds.
-    void removeUnused();
     void clear();
     int count() const { return static_cast<int>(textures_.size()); }
 

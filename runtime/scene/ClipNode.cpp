@@ -6,13 +6,6 @@ namespace rt {
 
 ClipNode::ClipNode(Node* stencil) : stencil_(stencil) {}
 
-void ClipNode::setStencil(Node* stencil) {
-    if (stencil == stencil_) return;
-    if (stencil_ && stencil_->isRunning()) stencil_->onExit();
-    stencil_ = stencil;
-    if (stencil_ && isRunning()) stencil_->onEnter();
-}
-
 void ClipNode::onEnter() {
     Node::onEnter();
     if (stencil_ && !stencil_->isRunning()) stencil_->onEnter();

@@ -13,9 +13,7 @@ public:
     explicit ClipNode(Node* stencil = nullptr);
 
     Node* stencil() const { return stencil_; }
-    void setStencil(Node* stencil);
 
-    bool isInverted() const { return inverted_; }
     void setInverted(bool inverted) { inverted_ = inverted; }
 
     /// Below 1, only the stencil's pixels with more alpha than this count. At 1, the default, whole quads do.

@@ -41,7 +41,7 @@ void ProgressSprite::setPercentage(float percentage) {
 }
 
 std::vector<Vec2> ProgressSprite::barOutline() const {
-    const Vec2 extent = 1.f - barChangeRate_ * (1 - percentage_ / 100);
+    const Vec2 extent{percentage_ / 100, 1};
     const Vec2 low = midpoint_ * (1.f - extent);
     const Vec2 high = low + extent;
     return {low, {high.x, low.y}, high, {low.x, high.y}};

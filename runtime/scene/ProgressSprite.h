@@ -21,8 +21,6 @@ public:
 
     /// As fractions of the size; starts at the centre.
     void setMidpoint(Vec2 midpoint) { midpoint_ = midpoint; }
-    /// For each axis of a bar: 1 follows the percentage and 0 is always full. Starts as (1, 0).
-    void setBarChangeRate(Vec2 rate) { barChangeRate_ = rate; }
 
 private:
     void draw(Renderer& renderer, const Transform& toWorld) override;
@@ -33,7 +31,6 @@ private:
     Style style_;
     float percentage_ = 0;
     Vec2 midpoint_ = centreAnchor;
-    Vec2 barChangeRate_{1, 0};
 };
 
 } // namespace rt

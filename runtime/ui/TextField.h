@@ -25,7 +25,6 @@ public:
     void setCapitalises(bool capitalises) { capitalises_ = capitalises; }
     void setTextColor(Color color);
 
-    bool isEditing() const { return editing_; }
     void beginEditing();
     void endEditing();
 

@@ -65,8 +65,8 @@ TEST_P(AudioTest, ControlsEffectsByIdAndTogether) {
 
 TEST_P(AudioTest, ACutOrMissingFilePlaysNothing) {
     const std::string whole = test::readFile(sound);
-    for (const std::string& file :
-         {test::writeFile("cut.ogg", whole.substr(0, whole.size() - 1)), std::string("no.ogg")}) {
+    for (const std::string& file : {test::writeFile("cut.ogg", whole.substr(0, whole.size() - 1)),
+                                    test::writeFile("cut.wav", "RIFFlongWAVE"), std::string("no.ogg")}) {
         test::LogCapture log;
         EXPECT_EQ(audio.playEffect(file), 0u);
         audio.playMusic(file);
