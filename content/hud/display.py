@@ -120,7 +120,9 @@ armature(f"{ARMATURES}/collectAnimal.ExportJson",
          Bone("tick", TICK, at=(2, -28), scale=0).on("done", tween("backOut", scale={0: 0, 20: 0.85})),
          burst("done", star_icon(26), radius=66, start=1))
 armature(f"{ARMATURES}/shoujimubiao.ExportJson", sparkles("wiggle", (80, 80), 3, 48))
-armature("uianimation/collectanimation/collectanimation.ExportJson", shock_wave("flash", 100, frames=36, at=(0, 10)))
+# Many of these play at once, and light that adds up would white the goal out.
+armature("uianimation/collectanimation/collectanimation.ExportJson",
+         Bone("ring", ring(160, GOLD.base), at=(0, 10), opacity=0).on("flash", flash(36, 0.5, 0.66)))
 
 _SHIELD = (box(352, 240).at(0, -80) & circle(RADIUS + 18).at(*PIVOT)).grown(12)
 INFO = Image("infoBg_img", framed(_SHIELD, WHITE, CREAM, SAND.base).shadowed().at(0, 104).canvas(400, 224), at=(0, -104))
@@ -136,7 +138,7 @@ armature(f"{ARMATURES}/comboPanel.ExportJson",
          Bone("2", EMPTY, parent="porthole", at=(0, -44), scale=1.05))
 particles("partical/combo_1.plist", sparkle(40, GOLD.light), **BURST | {"count": 14, "speed": (130, 50), "size": (26, 8)})
 for code, word in zip(LANGUAGES, ("Combo", "Combo", "كومبو")):
-    localized_sprite("graphResources/fonts/fntCombo.png", code, headline(word, 46, PINK))
+    localized_sprite("graphResources/fonts/fntCombo.png", code, headline(word, 46, GOLD))
 
 # The boosters. No picture reaches into the next button's box, so all six draw in the calls of one.
 

@@ -29,7 +29,7 @@ layout("unlockBlocker.ExportJson", dialog(
           button("askFriend_btn", "askfriend_lbf", tone=BLUE, width=284, height=76, at=(-133, -142)),
           button("starunlock_btn", "starunlock_lbf", width=252, height=76, at=(145, -142)),
           at=(2, -72)),
-    button("buy_btn", "buy_lbf", Label("cost_lbf"), Image("cash_img", CASH, scale=0.42), tone=ORANGE, at=(0, -306)),
+    button("buy_btn", "buy_lbf", Label("cost_lbf"), Image("cash_img", gem_icon(50).at(5, 0).canvas(62, 54)), tone=ORANGE, at=(0, -306)),
     button("continue_btn", "share_lbf", width=320, at=(0, -262)),
     size=(620, 790), dim=120))
 
