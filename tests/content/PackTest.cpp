@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 TEST(Pack, TheGameReadsEveryLayoutArmatureAndEmitterOfTheScrambledTree) {
     test::bootGame({.release = true});
     ASSERT_FALSE(rt::files::read("sheets/common1.png")->starts_with("\x89PNG"));
-    ASSERT_TRUE(rt::FrameCache::shared().find("graphResources/black.png"));
+    ASSERT_TRUE(rt::FrameCache::shared().find("graphResources/empty.png"));
 
     const test::LogCapture log;
     const fs::path root = rt::files::packageRoot() + "res";
