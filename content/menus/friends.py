@@ -69,7 +69,7 @@ texts(
     friendcell_select=("Select", "Elegir", "اختيار"),
     ShowFriends_OK=("Send ({count})", "Enviar ({count})", "إرسال ({count})"),
     ShowFriends_Input=("Search by name", "Buscar por nombre", "ابحث بالاسم"),
-    ShowFriends_loading=("Looking for your friends...", "Buscando a tus amigos...", "جارٍ البحث عن أصدقائك..."),
+    ShowFriends_loading=("Looking for your friends...", "Buscando a tus amigos...", "جاري البحث عن أصدقائك..."),
     ShowFriends_nologin=("Connect to see your friends.", "Conéctate para ver a tus amigos.", "اتصل لترى أصدقاءك."),
     ShowFriends_nofriends=("No friends to show here.", "No hay amigos que mostrar.", "لا أصدقاء لعرضهم هنا."),
     inviteFriend_OK=("Invite ({count})", "Invitar ({count})", "دعوة ({count})"),

@@ -13,7 +13,8 @@ TONES = [PINK, GOLD, GREEN, BLUE, ORANGE, PURPLE]
 def words(name, tone, *versions):
     frame = f"graphResources/verdict/{name}.png"
     for code, text in zip(LANGUAGES, versions):
-        localized_sprite(frame, code, headline(text, min(84, 800 // len(text)), tone))
+        largest = 64 if code == "arAR" else 84  # Arabic letters reach further up and down.
+        localized_sprite(frame, code, headline(text, min(largest, 800 // len(text)), tone))
     return frame
 
 

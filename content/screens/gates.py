@@ -79,8 +79,8 @@ texts(
         "Hay nuevos niveles. Actualiza el juego para jugarlos.", "مراحل جديدة بانتظارك. حدث اللعبة لتلعبها."),
     GetNewLevel_downloading=(
         "Downloading levels {from} to {to}...", "Descargando los niveles del {from} al {to}...",
-        "جارٍ تنزيل المراحل من {from} إلى {to}..."),
-    GetNewLevel_fetchingList=("Connecting...", "Conectando...", "جارٍ الاتصال..."),
+        "جاري تنزيل المراحل من {from} إلى {to}..."),
+    GetNewLevel_fetchingList=("Connecting...", "Conectando...", "جاري الاتصال..."),
     GetNewLevel_errorDownload=(
         "The download failed. Check your connection and try again.",
         "La descarga ha fallado. Revisa tu conexión e inténtalo de nuevo.", "فشل التنزيل. تحقق من اتصالك وحاول مجددًا."),

@@ -60,7 +60,7 @@ texts(
     AddASlot_title=("A Sixth Life", "Una sexta vida", "محاولة سادسة"),
     ShowAd_explantation=("Watch a short video and earn free coins!", "¡Mira un vídeo corto y gana monedas gratis!",
                          "شاهد فيديو قصيرًا واربح عملات مجانية!"),
-    ShowAd_loading=("Loading the video...", "Cargando el vídeo...", "جارٍ تحميل الفيديو..."),
+    ShowAd_loading=("Loading the video...", "Cargando el vídeo...", "جاري تحميل الفيديو..."),
     ShowAd_cannotShow=("No more videos for now. Come back later!", "No hay más vídeos por ahora. ¡Vuelve luego!",
                        "لا مزيد من الفيديوهات الآن. عد لاحقًا!"),
     ShowAd_notAvailable_title=("No video", "Sin vídeo", "لا يوجد فيديو"),

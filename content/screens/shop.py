@@ -112,7 +112,7 @@ texts(
     AddCoins_title=("Coin Shop", "Monedas", "متجر العملات"),
     AddGems_title=("Gem Shop", "Gemas", "متجر الجواهر"),
     addCashPanel_FreeCash=("Watch & win", "Mira y gana", "شاهد واربح"),
-    Buy_purchase=("Contacting the store...", "Conectando...", "جارٍ الاتصال بالمتجر..."),
+    Buy_purchase=("Contacting the store...", "Conectando...", "جاري الاتصال بالمتجر..."),
     Buy_forbid_title=("Store closed", "Tienda cerrada", "المتجر مغلق"),
     Buy_forbid_content=("Purchases are not allowed on this device. Please check its settings.",
                         "Este dispositivo no permite compras. Revisa sus ajustes.",
