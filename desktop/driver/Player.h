@@ -16,7 +16,7 @@ public:
 
     Host& host() const { return host_; }
 
-    /// Gives the length of each frame of a headless run from now on; empty for the game's own rate.
+    /// Gives the length of each frame from now on, and none is waited for; empty for the game's own rate.
     void setPace(std::function<float()> pace) { pace_ = std::move(pace); }
 
     /// Lets one frame pass, and returns its length.

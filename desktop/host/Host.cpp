@@ -121,7 +121,7 @@ void Host::startJava(const std::string& dataDir, const std::string& locale) {
 }
 
 float Host::frame(std::optional<float> seconds) {
-    const float dt = headless_ ? seconds.value_or(director().frameInterval()) : awaitNextFrame();
+    const float dt = seconds ? *seconds : headless_ ? director().frameInterval() : awaitNextFrame();
     if (headless_)
         rt::clock::advance(dt);
     else

@@ -11,8 +11,8 @@ namespace desktop {
 class LoopbackServers;
 class Window;
 
-/// The phone: it launches the game, gives it frames, input and lifecycle calls, and runs the Java side and the
-/// servers beside it. A process has one, once.
+/// The phone: it launches the game, gives it frames, input and lifecycle calls, and runs the Java side and
+/// the servers beside it. A process has one, once.
 class Host final {
 public:
     /// Launches the game. Throws `Failure` when something that it needs cannot be had.
@@ -23,8 +23,9 @@ public:
     /// Makes all of the game's chance from here on follow from the seed.
     static void seedGenerators(std::uint32_t seed);
 
-    /// One frame, and the seconds that it stood for. With a window it takes that long, and the user's input
-    /// arrives in it. Headless it stands for `seconds`, or else for the interval that the game has asked for.
+    /// One frame, and the seconds that it stood for. Those are `seconds`, or else the interval that the game
+    /// has asked for, which a host with a window waits out. With a window it is drawn, and the user's input
+    /// arrives in it.
     float frame(std::optional<float> seconds = {});
     /// Whether the game or the user has asked to end.
     bool isOver() const;

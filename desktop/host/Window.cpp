@@ -1,5 +1,6 @@
 #include "desktop/host/Window.h"
 
+#include "desktop/host/GlAttributes.h"
 #include "runtime/core/Log.h"
 #include "runtime/render/Gpu.h"
 #include "runtime/scene/Director.h"
@@ -8,15 +9,6 @@
 
 namespace desktop {
 namespace {
-
-void askForGles2() {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
-        SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-}
 
 /// Without a display SDL falls back on drivers that show nothing, where a player would wait in vain.
 bool hasDisplay() {
@@ -44,9 +36,9 @@ std::unique_ptr<Window> Window::open(Kind kind, rt::Size pixels, const std::stri
         return nullptr;
     }
     askForGles2();
-    window->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       static_cast<int>(pixels.width), static_cast<int>(pixels.height),
-                                       SDL_WINDOW_OPENGL);
+    window->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(pixels.width), static_cast<int>(pixels.height), SDL_WINDOW_OPENGL);
     if (!window->window_ || !window->createContext()) {
         rt::log("Cannot open a window with OpenGL ES 2: %s", SDL_GetError());
         return nullptr;

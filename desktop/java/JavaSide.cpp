@@ -1,5 +1,6 @@
 #include "desktop/java/JavaSide.h"
 
+#include "desktop/java/JvmOptions.h"
 #include "runtime/core/Log.h"
 #include "runtime/jni/Jni.h"
 
@@ -13,11 +14,6 @@ namespace desktop {
 namespace {
 
 constexpr const char* phoneClass = "tidewyn/desktop/Phone";
-
-/// Signals stay with the launcher and the sanitizers; the rest makes for a small and quick start.
-constexpr const char* jvmOptions[] = {"-Xcheck:jni",      "-Xrs",    "-XX:+AllowUserSignalHandlers",
-                                      "-XX:+UseSerialGC", "-Xmx32m", "-XX:TieredStopAtLevel=1",
-                                      "-XX:-UsePerfData"};
 
 /// Takes what the JVM prints, which comes in fragments.
 jint JNICALL onJvmOutput(std::FILE*, const char* pattern, std::va_list arguments) {
@@ -76,8 +72,9 @@ bool loadLibrary(JNIEnv* env, const std::filesystem::path& library) {
     if (threw(env)) return false;
 
     const std::u16string path = library.u16string();
-    env->CallStaticVoidMethod(phone, load,
-                              env->NewString(reinterpret_cast<const jchar*>(path.data()), static_cast<jsize>(path.size())));
+    env->CallStaticVoidMethod(
+        phone, load,
+        env->NewString(reinterpret_cast<const jchar*>(path.data()), static_cast<jsize>(path.size())));
     return !threw(env);
 }
 
