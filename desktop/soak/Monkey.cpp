@@ -13,6 +13,9 @@ namespace {
 using enum rt::TouchPhase;
 
 constexpr int inputsForEachMood = 60;
+constexpr int goalPanelInputsForEachAbsorption = 8;
+constexpr int movesForEachLapse = 20;
+constexpr int inputsForEachMove = 3;
 constexpr int inputsForEachDrawing = 100;
 constexpr int framesForEachStall = 200;
 /// Seconds, by mood.
@@ -33,7 +36,7 @@ std::string describe(const char* verb, rt::Vec2 pixel) {
 } // namespace
 
 Monkey::Monkey(Player& player, std::uint32_t seed)
-    : player_(player), dice_(seed), bot_(player, Bot::Style::Keen, seed) {
+    : player_(player), dice_(seed), bot_(player, dice_.oneIn(2) ? Bot::Style::Keen : Bot::Style::Bad, seed) {
     player_.setPace([this] {
         return dice_.oneIn(framesForEachStall) ? 0.1f + dice_.upTo(0.6f) : 0.01f + dice_.upTo(0.07f);
     });
@@ -50,11 +53,12 @@ void Monkey::letGo() {
 std::string Monkey::act(const Sight& sight) {
     sight_ = &sight;
     const bool isAtBoard = sight.front() == "mission" && !table::isPlayOver();
+    if (sight.front() == "GoalPanel" && dice_.oneIn(goalPanelInputsForEachAbsorption)) mood_ = Mood::Absorbed;
     const bool isEngrossed = isAtBoard && mood_ == Mood::Absorbed;
     if (!isEngrossed && dice_.oneIn(inputsForEachMood))
         mood_ = static_cast<Mood>(dice_.below(std::size(longestPauses)));
 
-    const bool plays = (isAtBoard || sight.tutorialStep) && dice_.oneIn(isEngrossed ? 20 : 3) != isEngrossed;
+    const bool plays = (isAtBoard || sight.tutorialStep) && (isEngrossed ? !dice_.oneIn(movesForEachLapse) : dice_.oneIn(inputsForEachMove));
     const std::string input = plays ? play() : fiddle();
 
     player_.wait(dice_.upTo(longestPauses[static_cast<int>(mood_)]));

@@ -77,6 +77,11 @@ void checkBalances() {
         check("of booster " + std::to_string(id), player.getBoosterNumber(id));
 }
 
+/// The debug package's "Enter mission" takes the title away for good, and leaves a developer to launch again.
+bool tookDebugShortcut(const Sight& sight) {
+    return sight.screen == "title" && std::ranges::count(sight.panels, "MissionReadyPanel") > 0;
+}
+
 /// One launch, until the round's inputs are used up, the game has quit, or chance ends it.
 void roam(const Plan& plan, Phone& phone, Player& player, FaultWatch& faults, Diary& diary,
           std::uint32_t seed) {
@@ -94,6 +99,7 @@ void roam(const Plan& plan, Phone& phone, Player& player, FaultWatch& faults, Di
         if (dice.oneIn(inputsForEachClearing)) weather::clear(host), tell("all is well");
 
         const Sight sight = Sight::take();
+        if (tookDebugShortcut(sight)) return;
         ++diary.inputs;
         if (sight.tutorialStep) diary.note("tutorial");
         if (sight.panels.empty()) diary.note(sight.screen);
