@@ -1,8 +1,11 @@
 #include "engine/iap/IAP.h"
 
 #include "runtime/core/Log.h"
+#include "runtime/core/Scheduler.h"
 
 namespace {
+
+constexpr float secondsBetweenSaves = 0.5f;
 
 bool isPaid(const IAP::Action& action) {
     return action.type == IAP::Action::Type::Buy && action.getStatus() == IAP::Status::Done;
@@ -122,11 +125,23 @@ int IAP::call(Action* action) {
 
 void IAP::retire(Action& action) {
     if (!actions.contains(action.index)) return;
-    if (isPaid(action) && saveGoodsCallback) action.keepsRecord = !saveGoodsCallback();
-    if (!action.keepsRecord && pendingPurchases.erase(action.index)) saveProcessingPurchases();
+    if (isPaid(action)) {
+        unsavedPurchases.insert(pendingPurchases.extract(action.index));
+        saveGoods();
+    } else if (!action.keepsRecord && pendingPurchases.erase(action.index)) {
+        saveProcessingPurchases();
+    }
     // The callback often holds whoever holds the action.
     action.callback = nullptr;
     actions.erase(action.index);
+}
+
+void IAP::saveGoods() {
+    if (unsavedPurchases.empty()) return;
+    if (saveGoodsCallback && !saveGoodsCallback())
+        return rt::Scheduler::shared().after(secondsBetweenSaves, [this] { saveGoods(); });
+    unsavedPurchases.clear();
+    saveProcessingPurchases();
 }
 
 // Products.
@@ -163,7 +178,9 @@ void IAP::initProcessingPurchases(int seed, const std::string& json) {
 }
 
 void IAP::saveProcessingPurchases() const {
-    if (saveCallback) saveCallback(actionSeed, Purchase::Serialize(pendingPurchases));
+    std::map<unsigned, Purchase> records = pendingPurchases;
+    records.insert(unsavedPurchases.begin(), unsavedPurchases.end());
+    if (saveCallback) saveCallback(actionSeed, Purchase::Serialize(records));
 }
 
 void IAP::setProcessingPurchases(const Action* action) {

@@ -155,6 +155,8 @@ public:
 private:
     void onListedForBuy(unsigned buyNumber, const Action& list);
     void retire(Action& action);
+    /// Tries until it works, and then drops the records of the unsaved purchases.
+    void saveGoods();
     void processNextPurchase(const Progress& progress, unsigned lowestNumber);
     void onResumedPurchase(Action& action, const Progress& progress);
 
@@ -162,5 +164,7 @@ private:
     std::map<unsigned, rt::Ref<Action>> actions;
     int actionSeed = 0;
     std::map<unsigned, Purchase> pendingPurchases;
+    /// Granted, but their goods are not on disk yet. Their records stay, for the next run to grant them.
+    std::map<unsigned, Purchase> unsavedPurchases;
     std::optional<Purchase> unhandledPurchase;
 };

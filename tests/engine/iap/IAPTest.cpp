@@ -167,6 +167,20 @@ TEST_F(Store, ABackEndMayAnswerAtOnceAndSayLoadingFirst) {
     EXPECT_EQ(store.listProducts({product}, [](IAP::Action*) {}), nullptr);
 }
 
+TEST_F(Store, ARecordStaysJustAsLongAsItsGoodsCannotBeSaved) {
+    startGame();
+    const auto save = std::exchange(store.saveGoodsCallback, [] { return false; });
+    buy();
+    test::runFor(2);
+    EXPECT_THAT(savedPurchases(), testing::HasSubstr(R"("status":3)"));
+    EXPECT_TRUE(resume());
+    EXPECT_EQ(player().getCoin(), packCoins) << "this run has granted it already";
+
+    store.saveGoodsCallback = save;
+    test::runFor(1);
+    EXPECT_EQ(savedPurchases(), "{}");
+}
+
 enum class Kill { WhilePending, BeforeTheGrant, AfterTheGrant, BetweenTheWrites, Afterwards };
 
 void PrintTo(Kill moment, std::ostream* out) {
