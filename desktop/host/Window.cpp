@@ -56,8 +56,14 @@ rt::Size Window::usableScreenSize() {
 
 Window::~Window() {
     destroyContext();
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!window_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return;
+    }
+    // The GL driver stays loaded: unloading it would strand what it keeps, and the leak checker would report
+    // that.
+    SDL_GL_LoadLibrary(nullptr);
+    SDL_DestroyWindow(window_);
 }
 
 void Window::swap() {
