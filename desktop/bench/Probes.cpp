@@ -59,12 +59,17 @@ public:
 
     Player& player() { return *player_; }
 
+    /// The login's panel may still cover it.
     void awaitPlayButton() {
         const auto isTouchable = [] {
             const auto* button = dynamic_cast<rt::ui::Widget*>(screen::find("btnPlay"));
-            return button && button->isTouchable() && isUncovered();
+            return button && button->isTouchable();
         };
-        if (!player().waitFor(isTouchable)) throw Failure("the Play button stays out of reach");
+        if (!player().waitFor(isTouchable)) throw Failure("the Play button does not come to life");
+    }
+
+    void awaitLogin() {
+        if (!player().waitFor(isUncovered)) throw Failure("the Play button stays covered");
     }
 
     /// Backs out of whatever shows, until the map lies bare.
@@ -135,6 +140,8 @@ void probePlay(int level) {
     Session session(level, Session::Display::Window);
     Player& player = session.player();
     session.awaitPlayButton();
+    report("loaded_at_ms", nowMs());
+    session.awaitLogin();
     glFinish();
     report("ready_at_ms", nowMs());
 
@@ -194,6 +201,7 @@ void probeGrowth() {
     Session session(level, Session::Display::None);
     Player& player = session.player();
     session.awaitPlayButton();
+    session.awaitLogin();
     player.tap("btnPlay");
     session.reachMap();
 

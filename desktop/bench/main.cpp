@@ -32,7 +32,7 @@ constexpr int drawnLevels[] = {30, 92, 184, 40};
 /// What runs have reported, by name.
 class Samples final {
 public:
-    /// Runs a program that lies beside this one, and adds what it reports.
+    /// Runs a program that lies beside this one, and adds what it reports. Moments count from its start.
     void gather(const std::string& program, std::vector<std::string> arguments);
 
     /// The least sample that this share of them does not exceed.
@@ -76,10 +76,8 @@ void Samples::gather(const std::string& program, std::vector<std::string> argume
     std::rewind(output);
     char name[64];
     for (double value; std::fscanf(output, "%63s %lf", name, &value) == 2;) {
-        if (name == std::string_view("ready_at_ms"))
-            values_["start_ms"].push_back(value - startedAt);
-        else
-            values_[name].push_back(value);
+        const bool isMoment = std::string_view(name).ends_with("_at_ms");
+        values_[name].push_back(isMoment ? value - startedAt : value);
     }
     std::fclose(output);
     if (status != 0) throw Failure(program + " " + arguments[1] + " has failed");
@@ -118,8 +116,9 @@ void measureDrawnPlay() {
     print("map_frame_median_ms", game.median("map_frame_ms"));
     print("map_frame_p99_ms", game.quantile("map_frame_ms", 0.99));
 
-    const double floorStart = print("floor_start_ms", floor.median("start_ms"));
-    print("start_vs_floor", print("start_ms", game.median("start_ms")) / floorStart);
+    const double floorStart = print("floor_start_ms", floor.median("ready_at_ms"));
+    print("start_before_login_ms", game.median("loaded_at_ms"));
+    print("start_vs_floor", print("start_ms", game.median("ready_at_ms")) / floorStart);
 
     const double floorMemory = print("floor_memory_mib", floor.median("memory_mib"));
     print("memory_over_floor_mib", print("memory_mib", game.most("memory_mib")) - floorMemory);

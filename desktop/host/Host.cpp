@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <malloc.h>
 #include <thread>
 
 namespace desktop {
@@ -52,6 +53,14 @@ void installFonts() {
     rt::substituteFont("Arial", {.face = "Lemonada Bold", .emScale = 0.72f, .lineHeight = 1.33f});
 }
 
+/// Left to itself, the allocator soon takes blocks as large as decoded pictures from its heap, where they
+/// stay resident after they are freed.
+void mapLargeBlocks() {
+    constexpr int largeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_TRIM_THRESHOLD, 4 * largeBlock); // Or each frame would shrink the heap and grow it again.
+}
+
 rt::Size sizeThatFits(rt::Size screen) {
     constexpr float titleBar = 64;
     const float scale = std::min((screen.height - titleBar) / Config::designSize.height, 1.f);
@@ -62,6 +71,7 @@ rt::Size sizeThatFits(rt::Size screen) {
 
 Host::Host(const Options& options, const std::string& dataDir)
     : size_(options.size.value_or(Config::designSize)), headless_(options.headless) {
+    mapLargeBlocks();
     const std::string package = packFolder() + (options.debug ? "debug/" : "release/");
     if (!std::filesystem::exists(package)) throw Failure("the content has not been built: " + package);
     rt::files::setPackageRoot(package);

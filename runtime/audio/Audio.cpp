@@ -111,8 +111,9 @@ Audio::State Audio::musicState() const {
 }
 
 void Audio::preloadEffect(const std::string& file) {
-    const std::string path = files::fullPath(file);
-    if (isPlayable(path) && mixer_) mixer_->loadEffect(path);
+    // One effect decodes within a frame when it is first played. All of them would hold up the start, and
+    // take ten times the room.
+    isPlayable(files::fullPath(file));
 }
 
 void Audio::unloadEffect(const std::string& file) {
