@@ -90,9 +90,15 @@ void Input::touch(TouchPhase phase, int id, Vec2 location, Vec2 viewLocation) {
         if (!owner) continue;
 
         if (swallowed) {
-            // A handler that began to swallow midway must not leave a button behind it pressed for ever.
-            if (lifts) deliverSingle(*handler, TouchPhase::Cancelled, touch);
+            // A handler that began to swallow midway must not leave a finger down for ever behind it.
+            if (!lifts) continue;
+            if (handler->mode != Mode::MultiTouch)
+                deliverSingle(*handler, TouchPhase::Cancelled, touch);
+            else if (handler->claimedIds.erase(id))
+                handler->receiver->onTouches(TouchPhase::Cancelled, {&touch, 1});
         } else if (handler->mode == Mode::MultiTouch) {
+            if (phase == TouchPhase::Began) handler->claimedIds.insert(id);
+            if (lifts) handler->claimedIds.erase(id);
             handler->receiver->onTouches(phase, {&touch, 1});
         } else {
             swallowed = deliverSingle(*handler, phase, touch) && handler->receiver->swallowsTouches();

@@ -78,4 +78,25 @@ TEST_F(Tutorial, AMapStepMovesOntoWhatItPointsAt) {
     EXPECT_EQ(rt::Vec2(step->hand.x, step->hand.y), rt::Vec2(240, 430));
 }
 
+TEST_F(Tutorial, AFingerThatSlidesOutOfTheAreaDoesNotStayDownOnTheBoard) {
+    struct Board final : rt::Layer {
+        void onTouches(rt::TouchPhase phase, std::span<const rt::Touch>) override { phases.push_back(phase); }
+        std::vector<rt::TouchPhase> phases;
+    };
+    using enum rt::TouchPhase;
+    rt::Director& director = rt::Director::shared();
+    auto* board = rt::make<Board>();
+    board->setTouchEnabled(true);
+    game->remove();
+    director.scene()->addChild(board);
+    tutorial.onShowStartPanel(1);
+    test::runFor(1.1f);
+
+    tap({5, 5});
+    director.touch(Began, 1, {200, 1125});
+    director.touch(Moved, 1, {5, 5});
+    director.touch(Ended, 1, {5, 5});
+    EXPECT_EQ(board->phases, (std::vector{Began, Cancelled}));
+}
+
 } // namespace
