@@ -11,6 +11,7 @@
 #include "runtime/actions/Actions.h"
 #include "runtime/armature/Armature.h"
 #include "runtime/scene/Director.h"
+#include "runtime/ui/Widget.h"
 
 #include <algorithm>
 #include <span>
@@ -48,6 +49,13 @@ int stepFor(std::span<const Trigger> table, int key) {
 
 bool lists(std::span<const Trigger> table, int step) {
     return std::ranges::find(table, step, &Trigger::step) != table.end();
+}
+
+/// A finger that was down before a step could still open a panel beneath it, which nothing could then close.
+void abandonPresses(rt::Node& node) {
+    if (auto* widget = dynamic_cast<rt::ui::Widget*>(&node); widget && widget->isPressed())
+        widget->abandonPress();
+    for (rt::Node* child : node.children()) abandonPresses(*child);
 }
 
 void runCommand(const std::string& command) {
@@ -98,6 +106,7 @@ void FTUEManager::onEnterGame(rt::Vec2, rt::Vec2, rt::Vec2) {
 }
 
 void FTUEManager::showFtue(const FtueItem& step) {
+    if (rt::Node* scene = rt::Director::shared().scene()) abandonPresses(*scene);
     runCommand(step.command);
     showPromptAnimation(step);
     showDialog(step);
