@@ -97,9 +97,19 @@ HttpResponse perform(const HttpRequest& request) {
 
 double simulatedLatency = 0;
 
+HttpTransport& standIn() {
+    static auto& transport = *new HttpTransport;
+    return transport;
+}
+
 } // namespace
 
+void setHttpTransport(HttpTransport transport) {
+    standIn() = std::move(transport);
+}
+
 void sendHttp(HttpRequest request, HttpCallback done) {
+    if (standIn()) return standIn()(std::move(request), std::move(done));
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
 
     const auto response = std::make_shared<HttpResponse>();

@@ -37,6 +37,10 @@ void sendHttp(HttpRequest request, HttpCallback done);
 /// For a host that simulates the clock: how long the answers to requests take from now on.
 void simulateHttpLatency(double seconds);
 
+/// Takes the requests in place of the network; an empty transport gives them back.
+using HttpTransport = std::function<void(HttpRequest, HttpCallback done)>;
+void setHttpTransport(HttpTransport transport);
+
 /// Whether nobody on the way can alter the answer: the address is HTTPS, or HTTP to this machine.
 bool isTrustworthyUrl(const std::string& url);
 
