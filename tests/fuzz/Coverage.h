@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-/// GCC reports coverage by a call in every basic block, and libFuzzer wants an array of counters. This joins the
-/// two. It is linked into the game library of the sanitizer build.
+/// GCC reports coverage by a call in every basic block, and libFuzzer wants an array of counters. This joins
+/// the two. It is linked into the game library of the sanitizer build.
 namespace fuzz {
 
 inline constexpr int counterBits = 16;

@@ -46,7 +46,8 @@ std::string scramble(std::string document) {
 
 Samples saveSamples() {
     const std::string shortSave = R"({"udata":{"coin":5,"energy":1,"max_energy":6,"booster":{"-1010":1}}})";
-    return {std::string("0") + sampleSave, "0" + shortSave, "1" + scramble(shortSave), R"(2{"partner":"tango","id":"7001"})"};
+    return {std::string("0") + sampleSave, "0" + shortSave, "1" + scramble(shortSave),
+            R"(2{"partner":"tango","id":"7001"})"};
 }
 
 void playALittle(UserData& data) {
@@ -71,7 +72,8 @@ void feedSave(const std::string& input) {
     DataManager& manager = *MainApplication::sharedApp()->getDataManager();
     manager.saveLastId({});
     DataManager::setStringForKey(route == LastPlayer ? Config::LastID : UserData::SocialInfo().asSaveKey(),
-                                 route == SaveDocument ? scramble(text) : text, DataManager::PathType::Documents);
+                                 route == SaveDocument ? scramble(text) : text,
+                                 DataManager::PathType::Documents);
     manager.loadWithLastId();
     if (chosen(input, 20'000)) visitMap();
     playALittle(player());
@@ -96,7 +98,8 @@ void searchModel(Mission& mission) {
     mission.checkEliminate();
     mission.getBombCrossHitList(centre);
     if (mission.checkMissionClear())
-        for (const CoordinaList& group : mission.getClearViewWith2Array(centre)) mission.getClearModeByClearList(group, centre);
+        for (const CoordinaList& group : mission.getClearViewWith2Array(centre))
+            mission.getClearModeByClearList(group, centre);
 }
 
 /// Waits for so long only: a level of one colour may rightly never come to rest.
@@ -114,7 +117,8 @@ void playOnBoard(const Mission& mission) {
     for (int move = 0; move < 3 && awaitTurn(board); ++move) {
         const auto swaps = desktop::Advisor(mission).swaps();
         if (swaps.empty()) break;
-        test::finger::swipe(board.cellWorldPosition(swaps.front().from), board.cellWorldPosition(swaps.front().to), 1);
+        test::finger::swipe(board.cellWorldPosition(swaps.front().from),
+                            board.cellWorldPosition(swaps.front().to), 1);
     }
     draw(*rt::Director::shared().scene());
     MissionController::getInstance()->hideMissionUI();
@@ -133,12 +137,13 @@ void feedLevel(const std::string& input) {
 // Language documents.
 
 Samples languageSamples() {
-    return {R"(<?xml version="1.0" encoding="UTF-8"?><infos>
+    return {
+        R"(<?xml version="1.0" encoding="UTF-8"?><infos>
 <booster><item id="-1010" type="1" lv="7" name="Claw" des="Grabs" useCount="2" count="3" cash="9" coin="0"/></booster>
 <feeds><item id="1" title="Level {lv}" desc="Won" pic="a.png"/></feeds>
 <regionReward><item id="2" cash="5" name="Reef"/></regionReward>
 <multilingual><lanmark key="Greeting" value="{name} has {num} &amp; more"/></multilingual></infos>)",
-            R"(<infos><ftue><item id="11" level="1" con="1" delay="0.3" trigger="1" layout="101" disable="0.5">
+        R"(<infos><ftue><item id="11" level="1" con="1" delay="0.3" trigger="1" layout="101" disable="0.5">
 <layer other="100,200;1,0,1|0,1,0" dialogue="0,0;176,160,490,124" pet="1" text="Swap" hand="1;90,80"/>
 <layer rects="10,20,300,90"/></item><item id="12" level="1" delay_close="1" command="x">
 <layer circles="300,400,72" arrow="2;50,60"/><layer ellipses="5,6,70,80"/></item></ftue></infos>)"};
@@ -161,7 +166,8 @@ void showTutorial(const Language& texts) {
 void feedLanguage(const std::string& input) {
     Language& texts = *Application::shared()->getLanguage();
     if (!texts.LoadXml(input)) return;
-    for (const auto& [key, text] : texts.getAllValue()) texts.getReplacedValue(key, {{"name", "{num}"}, {"num", "3"}});
+    for (const auto& [key, text] : texts.getAllValue())
+        texts.getReplacedValue(key, {{"name", "{num}"}, {"num", "3"}});
     for (const GoodsInfo& goods : texts.getAllGoods()) {
         player().addBoosterNumber(goods.id, goods.count);
         player().subCash(goods.cash);
@@ -174,7 +180,8 @@ void feedLanguage(const std::string& input) {
 
 Samples layoutSamples() {
     Samples samples = packFiles(".json", "\"widgetTree\"");
-    samples.push_back(R"({"widgetTree":{"options":{"name":"a","fill":true,"clip":true,"backgroundColor":"#102030"},"children":[
+    samples.push_back(
+        R"({"widgetTree":{"options":{"name":"a","fill":true,"clip":true,"backgroundColor":"#102030"},"children":[
 {"type":"ScrollView","options":{"width":200,"height":300,"innerHeight":900,"horizontal":false},"children":[{"type":"CheckBox"}]},
 {"type":"PageView","options":{"width":300,"height":200,"pin":[0.5,0.5]},"children":[{},{"type":"TextField","options":{"text":"a"}}]},
 {"type":"Label","options":{"text":"Hi","fontSize":20,"width":90,"height":30,"align":"left"}}]}})");

@@ -14,14 +14,41 @@ namespace {
 using Random = std::minstd_rand;
 using Pieces = std::vector<std::string_view>;
 
-constexpr std::string_view oddNumbers[] = {
-    "0",     "1",          "-1",          "2",          "3",          "7",     "10",   "-10",
-    "255",   "1000",       "-1001",       "65536",      "100000",     "0.5",   "1e-9", "1e-44",
-    "1e9",   "2147483647", "-2147483648", "2147483648", "4294967295", "3e38",  "-3e38", "1e308",
-    "9223372036854775807", "-9223372036854775808"};
-constexpr std::string_view oddValues[] = {
-    "null", "true", "false", "0", "-1", "[]", "{}", "[[]]", "[0,0]", R"("")", R"("nan")", R"("inf")",
-    R"("%s%n{")", R"("../x")", R"("/")", R"("a\u0000b")", "\"\xff\xc3\"", "\"\xd8\xb3\xf0\x9f\x90\x99\""};
+constexpr std::string_view oddNumbers[] = {"0",
+                                           "1",
+                                           "-1",
+                                           "2",
+                                           "3",
+                                           "7",
+                                           "10",
+                                           "-10",
+                                           "255",
+                                           "1000",
+                                           "-1001",
+                                           "300",
+                                           "100001",
+                                           "0.5",
+                                           "1e-9",
+                                           "1e-44",
+                                           "1e9",
+                                           "2147483647",
+                                           "-2147483648",
+                                           "2147483648",
+                                           "4294967295",
+                                           "3e38",
+                                           "-3e38",
+                                           "1e308",
+                                           "9223372036854775807",
+                                           "-9223372036854775808"};
+constexpr std::string_view oddValues[] = {"null",         "true",
+                                          "false",        "0",
+                                          "-1",           "[]",
+                                          "{}",           "[[]]",
+                                          "[0,0]",        R"("")",
+                                          R"("nan")",     R"("inf")",
+                                          R"("%s%n{")",   R"("../x")",
+                                          R"("/")",       R"("a\u0000b")",
+                                          "\"\xff\xc3\"", "\"\xd8\xb3\xf0\x9f\x90\x99\""};
 
 /// Views into a text.
 struct Outline {
@@ -87,7 +114,8 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 
     std::string text(reinterpret_cast<char*>(data), size);
     const auto [piece, replacement] = chooseEdit(outlineOf(text.data(), text.data() + size), random);
-    if (piece.empty() || size - piece.size() + replacement.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
+    if (piece.empty() || size - piece.size() + replacement.size() > maxSize)
+        return LLVMFuzzerMutate(data, size, maxSize);
 
     text.replace(piece.data() - text.data(), piece.size(), replacement);
     return text.copy(reinterpret_cast<char*>(data), maxSize);

@@ -15,13 +15,14 @@ constexpr const char* productList = R"({"status":"Done","invalidIds":"","list":[
 constexpr const char* paid = R"({"status":"Done","tranId":"42"})";
 
 Samples storeSamples() {
-    return {std::string("0") + productList,
-            std::string("1") + paid,
-            R"(1{"status":"Failed","reason":"cancelled"})",
-            R"(1{"status":"Forbidden"})",
-            R"(0{"status":"NotFound"})",
-            R"(0{"status":"Loading"})",
-            R"(2{"3":{"index":3,"prodId":"cash1","status":3,"verifyInfo":{"name":"Gems","price":"$0.99"}},"4":{"index":4,"prodId":"coin1","status":2}})"};
+    return {
+        std::string("0") + productList,
+        std::string("1") + paid,
+        R"(1{"status":"Failed","reason":"cancelled"})",
+        R"(1{"status":"Forbidden"})",
+        R"(0{"status":"NotFound"})",
+        R"(0{"status":"Loading"})",
+        R"(2{"3":{"index":3,"prodId":"cash1","status":3,"verifyInfo":{"name":"Gems","price":"$0.99"}},"4":{"index":4,"prodId":"coin1","status":2}})"};
 }
 
 bool answerStore(IAP::Action::Type request, const std::string& answer) {
@@ -43,7 +44,8 @@ void feedStore(const std::string& input) {
         shop.buy("cash1", [&](IAP::Action* action) { endings += action->isFinished(); });
     answerStore(ListProducts, route == ProductList ? text : productList);
     answerStore(Buy, route == Purchase ? text : paid);
-    while (answerStore(ListProducts, productList) || answerStore(Buy, paid)) {}
+    while (answerStore(ListProducts, productList) || answerStore(Buy, paid)) {
+    }
 
     require(endings == 1, "the buyer hears of the end exactly once");
     require(shop.getProcessingPurchases().empty(), "no purchase is left over");
@@ -54,12 +56,12 @@ void feedStore(const std::string& input) {
 enum SocialRoute { Facebook, Tango, SocialRouteCount };
 
 Samples socialSamples() {
-    return {R"(0{"id":"7001","name":"Ana","picture":{"data":{"url":"http://a.invalid/1.png"}},"data":[{"id":"7101","name":"Bo"}]})",
-            R"(0{"error":"error_network"})",
-            R"(1{"Token":"t","AccountId":"7001","Profile":[{"AccountId":"7001","FirstName":"Ana","LastName":"Li","Gender":1}],
+    return {
+        R"(0{"id":"7001","name":"Ana","picture":{"data":{"url":"http://a.invalid/1.png"}},"data":[{"id":"7101","name":"Bo"}]})",
+        R"(0{"error":"error_network"})",
+        R"(1{"Token":"t","AccountId":"7001","Profile":[{"AccountId":"7001","FirstName":"Ana","LastName":"Li","Gender":1}],
 "Friends":[{"AccountId":"7101","FirstName":"Bo","ProfilePhotoUrl":"http://a.invalid/1.png","AppInstalled":true}]})",
-            R"(1{"error_code":12})",
-            R"(1{"type":"gift"})"};
+        R"(1{"error_code":12})", R"(1{"type":"gift"})"};
 }
 
 void feedSocial(const std::string& input) {

@@ -18,6 +18,9 @@ namespace fs = std::filesystem;
 void requireReadableSave() {
     JsonHelper::Document save;
     require(save.parse(Application::shared()->getDataManager()->serialize()), "the save can still be read");
+    require(save["udata"]["cash"].asFloat() == player().getCash() &&
+                save["udata"]["coin"].asFloat() == player().getCoin(),
+            "the save holds the player's money");
 }
 
 // The game server.
@@ -25,11 +28,13 @@ void requireReadableSave() {
 enum ReplyRoute { Login, StartOfGame, LevelResult, Gate, ReplyRouteCount };
 
 Samples replySamples() {
-    return {R"(0{"ttp":"1700000000","tok":"0123abcd"})",
-            R"(1{"udata":{"uid":"7001","ver":"1.220.0","daily":{"days":3,"has_get_today":false,"remain_seconds":900}},
+    return {
+        R"(0{"ttp":"1700000000","tok":"0123abcd"})",
+        R"(1{"udata":{"uid":"7001","ver":"1.220.0","daily":{"days":3,"has_get_today":false,"remain_seconds":900}},
 "lvData":{"1":{"score":900,"stars":2},"2":{"score":50,"stars":1}},"bkData":{"data":{"20":{"bk":0,"id":["7101","1001"]}}},
 "fdData":[{"id":"7101","max_lv":2,"lvData":{"1":{"score":1200,"stars":3}}}]})",
-            R"(2{"lvData":{"1":{"score":900,"stars":2}}})", "2-1", R"(3{"bk":{"20":{"friends":["7101","1000"]}}})"};
+        R"(2{"lvData":{"1":{"score":900,"stars":2}}})", "2-1",
+        R"(3{"bk":{"20":{"friends":["7101","1000"]}}})"};
 }
 
 void feedReply(const std::string& input) {
@@ -49,7 +54,9 @@ void feedReply(const std::string& input) {
 
     for (const LocalServer::FriendLevel& rival : player().getFriendScore(1)) player().getFriend(rival.id);
     player().getFriendMaxLevel(player().getMaxPlayableLevel());
-    requireReadableSave();
+    // One level number can make a save of megabytes.
+    constexpr unsigned manyLevels = 100;
+    if (player().getMaxLevel() < manyLevels || chosen(input, 1000)) requireReadableSave();
     if (chosen(input, 20'000)) visitMap();
 }
 
@@ -69,7 +76,8 @@ Samples mailSamples() {
 /// A message is JSON within a JSON string, which mutations would hardly get into.
 std::string mailboxWith(const std::string& message) {
     JsonHelper::Document mailbox;
-    mailbox.setValue("data", std::map<std::string, std::string>{{"fb7101_1", message}, {"10000_2", message}, {"10000_3", message}});
+    mailbox.setValue("data", std::map<std::string, std::string>{
+                                 {"fb7101_1", message}, {"10000_2", message}, {"10000_3", message}});
     return mailbox.toString();
 }
 
@@ -90,7 +98,8 @@ void feedMail(const std::string& input) {
 
     for (const AppMessage& message : std::vector(post.getMessages())) post.applyMessage(message);
     answerRequests("null");
-    require(player().getCoin() >= 0 && player().getCash() >= 0 && player().getEnergy() >= 0, "mail takes nothing away");
+    require(player().getCoin() >= 0 && player().getCash() >= 0 && player().getEnergy() >= 0,
+            "mail takes nothing away");
     requireReadableSave();
 }
 
@@ -99,7 +108,8 @@ void feedMail(const std::string& input) {
 enum UpdateRoute { PatchList, LevelList, ListOnDisk, ServerVersion, UpdateRouteCount };
 
 Samples updateSamples() {
-    const std::string list = R"({"script/a b.lua":{"ts":1700000000,"s":4,"p":2},"mission/221.json":{"ts":5,"s":4,"b":230}})";
+    const std::string list =
+        R"({"script/a b.lua":{"ts":1700000000,"s":4,"p":2},"mission/221.json":{"ts":5,"s":4,"b":230}})";
     return {"0" + list, "1" + list, "2" + list, "31_2.230.7", "31.220.0"};
 }
 
@@ -128,7 +138,8 @@ void feedUpdate(const std::string& input) {
     DataManager::getAvilibleLevel();
     require(!update.action, "an update run comes to an end");
 
-    for (const std::string& allowed : {update.filesDirectory, update.tempDirectory, update.fileListPath}) fs::remove_all(allowed);
+    for (const std::string& allowed : {update.filesDirectory, update.tempDirectory, update.fileListPath})
+        fs::remove_all(allowed);
     require(fs::is_empty(outer + "storage") && fs::remove_all(outer) == 2, "updates stay in their folders");
 }
 

@@ -53,17 +53,19 @@ public:
 Provider* provider = nullptr;
 
 Provider& facebook() {
-    static auto& instance = *new Provider(*::social::Facebook::instance(), [](unsigned id, const std::string& answer) {
-        ::social::Facebook::instance()->processJSONCallback(id, answer);
-    });
+    static auto& instance =
+        *new Provider(*::social::Facebook::instance(), [](unsigned id, const std::string& answer) {
+            ::social::Facebook::instance()->processJSONCallback(id, answer);
+        });
     return instance;
 }
 
 Provider& tango() {
-    static auto& instance = *new Provider(*::social::Tango::instance(), [](unsigned id, const std::string& answer) {
-        ::social::Tango::onSDKCallback(id, answer);
-        test::runFrames(1);
-    });
+    static auto& instance =
+        *new Provider(*::social::Tango::instance(), [](unsigned id, const std::string& answer) {
+            ::social::Tango::onSDKCallback(id, answer);
+            test::runFrames(1);
+        });
     return instance;
 }
 
@@ -80,14 +82,17 @@ void logIn(Provider& chosenProvider, const std::string& answer) {
 }
 
 void watchLog(rt::LogLevel level, std::string_view line) {
-    const bool isScriptError = level == rt::LogLevel::Fault && (line.starts_with("Lua ERROR") || line.starts_with("[LUA ERROR]"));
-    if (isReplaying || isScriptError) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    const bool isScriptError =
+        level == rt::LogLevel::Fault && (line.starts_with("Lua ERROR") || line.starts_with("[LUA ERROR]"));
+    if (isReplaying || isScriptError)
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     require(!isScriptError, "the scripts run without errors");
 }
 
 void reachTitle() {
     test::runUntil([] { return rt::Director::shared().scene()->find("btnSupport"); });
-    while (answerRequests("")) {}
+    while (answerRequests("")) {
+    }
     // Its animations would take most of the time of every frame.
     UIManager::shared()->removeTitleLayer();
 }
@@ -100,14 +105,18 @@ void openStage(bool replaying) {
     rt::setHttpTransport([](rt::HttpRequest request, rt::HttpCallback done) {
         requests.emplace_back(std::move(request), std::move(done));
     });
-    test::bootGame();
+    test::bootGame().setSaveOnChange(false);
     reachTitle();
+    // One restarts the game after an update, the other opens a panel after every failed login. Both are slow.
+    for (const AppEvent::Type news : {AppEvent::UpdateNews, AppEvent::SocialLoginState})
+        AppEvent::remove(news, "MainApplication");
     clearStage();
 }
 
 void clearStage() {
     Social::shared()->logout();
-    while (answerRequests("")) {}
+    while (answerRequests("")) {
+    }
     if (provider)
         for (const unsigned id : std::exchange(provider->asked, {})) Partner::instance()->onInvoked(id);
     PanelManager::sharePanelManager()->removeAllPanel();
@@ -140,7 +149,8 @@ Samples packFiles(const std::string& extension, const std::string& marker) {
     Samples found;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(rt::files::packageRoot())) {
         if (entry.path().extension() != extension || entry.file_size() > longestSample) continue;
-        if (std::string text = test::readFile(entry.path()); text.find(marker) != text.npos) found.push_back(std::move(text));
+        if (std::string text = test::readFile(entry.path()); text.find(marker) != text.npos)
+            found.push_back(std::move(text));
     }
     require(!found.empty(), "the pack has samples");
     std::ranges::sort(found);

@@ -7,7 +7,8 @@ namespace rt {
 class Node;
 }
 
-/// The running game that the targets feed. It has no JVM and no network: what it asks waits here for an answer.
+/// The running game that the targets feed. It has no JVM and no network: what it asks waits here for an
+/// answer.
 namespace fuzz {
 
 /// Boots the game. When replaying, every input is `chosen` and the game's log is shown.

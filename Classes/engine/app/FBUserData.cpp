@@ -3,6 +3,8 @@
 #include "engine/app/UserDataChange.h"
 #include "runtime/core/Clock.h"
 
+#include <algorithm>
+#include <climits>
 #include <ctime>
 
 namespace {
@@ -42,7 +44,7 @@ bool isToday(std::int64_t time) {
 }
 
 void countPost(std::int64_t& lastTime, int& postsToday) {
-    postsToday = lastTime > 0 && isToday(lastTime) ? postsToday + 1 : 1;
+    postsToday = lastTime > 0 && isToday(lastTime) ? std::min(postsToday, INT_MAX - 1) + 1 : 1;
     lastTime = rt::clock::seconds();
 }
 

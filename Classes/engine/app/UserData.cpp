@@ -8,11 +8,23 @@
 #include "runtime/core/Log.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 bool canSpend(float amount, float balance) {
     return amount >= 0 && amount <= balance;
+}
+
+/// A save or a present can hold any count at all.
+int cappedSum(int count, int more) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{count} + more, Limits::min(), Limits::max()));
+}
+
+/// An infinite balance would be saved as none.
+float cappedSum(float balance, float more) {
+    return std::min(balance + more, std::numeric_limits<float>::max());
 }
 
 void raise(Level& stored, const Level& other) {
@@ -90,7 +102,7 @@ void UserData::autoAddEnergy() {
 }
 
 void UserData::addCoin(float amount) {
-    coin += amount;
+    coin = cappedSum(getCoin(), amount);
     reportUserDataChange(UserDataType::Coins);
 }
 
@@ -101,7 +113,7 @@ bool UserData::subCoin(float amount) {
 }
 
 void UserData::addCash(float amount) {
-    cash += amount;
+    cash = cappedSum(getCash(), amount);
     reportUserDataChange(UserDataType::Cash);
 }
 
@@ -124,7 +136,7 @@ bool UserData::setTurntableChips(int count) {
 }
 
 bool UserData::addTurntableChips(int count) {
-    return setTurntableChips(turntableChips + count);
+    return setTurntableChips(cappedSum(turntableChips, count));
 }
 
 int UserData::getBoosterNumber(int id) const {
@@ -138,7 +150,7 @@ void UserData::setBoosterNumber(int id, int count) {
 }
 
 void UserData::addBoosterNumber(int id, int count) {
-    setBoosterNumber(id, getBoosterNumber(id) + count);
+    setBoosterNumber(id, cappedSum(getBoosterNumber(id), count));
 }
 
 bool UserData::useBooster(int id) {

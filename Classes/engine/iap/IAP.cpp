@@ -92,6 +92,13 @@ IAP::Action* IAP::addAction(Action::Type type, Action::Callback callback) {
     return action;
 }
 
+unsigned IAP::nextActionSeed() {
+    // The seed comes from disk and may be any number, so it must be able to wrap.
+    const unsigned number = static_cast<unsigned>(actionSeed) + 1;
+    actionSeed = static_cast<int>(number);
+    return number;
+}
+
 IAP::Action* IAP::getAction(unsigned number) const {
     const auto found = actions.find(number);
     return found == actions.end() ? nullptr : found->second.get();

@@ -127,7 +127,7 @@ public:
     Action* addAction(Action::Type type, Action::Callback callback);
     Action* getAction(unsigned number) const;
     Action* getAction(Action::Type type) const;
-    unsigned nextActionSeed() { return static_cast<unsigned>(++actionSeed); }
+    unsigned nextActionSeed();
     /// Reports the action's status. Returns 1 when it finished, -1 while it runs, 0 when there is nobody to
     /// tell.
     int call(Action* action);
