@@ -75,7 +75,8 @@ std::vector<std::string> FBUserData::getSendHeartFriends() const {
 
 std::vector<std::string> FBUserData::getAskHeartFriends() const {
     std::vector<std::string> ids = friendsIn(askHeart);
-    std::erase_if(ids, [this](const std::string& id) { return windowHasPassed(askHeart, id, rt::clock::seconds()); });
+    std::erase_if(
+        ids, [this](const std::string& id) { return windowHasPassed(askHeart, id, rt::clock::seconds()); });
     return ids;
 }
 

@@ -19,7 +19,8 @@ bool canSpend(float amount, float balance) {
 /// A save or a present can hold any count at all.
 int cappedSum(int count, int more) {
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{count} + more, Limits::min(), Limits::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{count} + more, Limits::min(), Limits::max()));
 }
 
 /// An infinite balance would be saved as none.
