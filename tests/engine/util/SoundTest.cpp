@@ -17,7 +17,7 @@ protected:
         test::startScene();
         rt::files::setPackageRoot(test::tempDir());
         rt::files::setWritableDir(test::tempDir() + "saves");
-        const std::string emptyOgg = std::string("OggS\0\4", 6) + std::string(21, '\0'); // One last page.
+        const std::string emptyOgg = std::string("OggS\0\4", 6).append(21, '\0'); // One last page.
         for (const char* name : {"map", "grid", "reef", "click", "pop"})
             test::writeFile(rt::format("audio/%s.ogg", name), emptyOgg);
 

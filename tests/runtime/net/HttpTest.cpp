@@ -20,7 +20,8 @@ protected:
 
     static rt::HttpResponse fetch(rt::HttpRequest request) {
         std::vector<rt::HttpResponse> answers;
-        rt::sendHttp(std::move(request), [&](const rt::HttpResponse& response) { answers.push_back(response); });
+        rt::sendHttp(std::move(request),
+                     [&](const rt::HttpResponse& response) { answers.push_back(response); });
         EXPECT_TRUE(answers.empty()) << "answered inside the send";
         test::runFrames(3);
         EXPECT_EQ(answers.size(), 1u);
@@ -31,7 +32,7 @@ protected:
 };
 
 TEST_F(Http, CarriesBytesExactlyInBothDirections) {
-    const std::string bytes = std::string("a\0\xff\r\n", 5) + std::string(100'000, 'x');
+    const std::string bytes = std::string("a\0\xff\r\n", 5).append(100'000, 'x');
     test::writeFile("photos/1.png", bytes);
     const rt::HttpResponse photo = fetch({.url = servers.url() + "/photos/1.png"});
     EXPECT_TRUE(photo.succeeded);
@@ -79,10 +80,12 @@ TEST_F(Http, GivesUpOnAServerThatSaysNothing) {
 }
 
 TEST_F(Http, RefusesACertificateThatNobodyVouchesFor) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
     X509_set_issuer_name(certificate.get(), name);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
@@ -99,7 +102,8 @@ TEST_F(Http, RefusesACertificateThatNobodyVouchesFor) {
 }
 
 TEST(TrustworthyUrl, IsHttpsOrThisMachine) {
-    for (const char* url : {"https://example.invalid/a", "http://127.0.0.1:80/a", "http://localhost", "http://[::1]:9"})
+    for (const char* url :
+         {"https://example.invalid/a", "http://127.0.0.1:80/a", "http://localhost", "http://[::1]:9"})
         EXPECT_TRUE(rt::isTrustworthyUrl(url)) << url;
     for (const char* url : {"http://example.invalid", "http://127.0.0.1.example.invalid",
                             "http://127.0.0.1@example.invalid", "ftp://127.0.0.1", "127.0.0.1", ""})
