@@ -18,7 +18,8 @@ AppDelegate::~AppDelegate() {
 
 void AppDelegate::setUpRuntime() {
     using Fit = rt::Director::Fit;
-    rt::Director::shared().setDesignSize(Config::designSize, Config::isDesignRateGreater() ? Fit::FixedWidth : Fit::FixedHeight);
+    rt::Director::shared().setDesignSize(Config::designSize,
+                                         Config::isDesignRateGreater() ? Fit::FixedWidth : Fit::FixedHeight);
     rt::files::setSearchPaths({Config::ResourceDir});
 }
 
@@ -37,7 +38,8 @@ void AppDelegate::onBackground() {
 void AppDelegate::onForeground() {
     rt::Director::shared().startAnimation();
     if (MainApplication::isInited()) {
-        if (MainApplication::sharedApp()->getDataManager()->getPlayMusic()) SoundHelper::getInstance()->resumeBGM(true);
+        if (MainApplication::sharedApp()->getDataManager()->getPlayMusic())
+            SoundHelper::getInstance()->resumeBGM(true);
         Tracker::onAccess();
     }
     AppEvent::fire(AppEvent(AppEvent::Foreground));

@@ -81,7 +81,8 @@ Config::EffectConfig Config::getEffect() const {
 
 LuaVal& Config::edit(std::string_view keyChain) {
     LuaVal* value = &shared()->tree;
-    for (const std::string& key : util::split(std::string(keyChain), ".")) value = &value->insert(key.c_str());
+    for (const std::string& key : util::split(std::string(keyChain), "."))
+        value = &value->insert(key.c_str());
     return *value;
 }
 
@@ -129,7 +130,8 @@ void Config::eachProduct(const std::function<bool(const std::string&, const LuaV
     };
     for (const char* shop : {"buyCoin", "buyCash"})
         if (std::ranges::any_of(tree[shop].children(), stopsAt, &LuaVal::Entry::child)) return;
-    for (const char* offer : {"firstGift", "giftPackage.luckyPackage", "giftPackage.vipPackage", "giftPackage.freePackage"})
+    for (const char* offer :
+         {"firstGift", "giftPackage.luckyPackage", "giftPackage.vipPackage", "giftPackage.freePackage"})
         if (stopsAt(tree.childForKeyChain(offer))) return;
 }
 

@@ -55,8 +55,8 @@ public:
     const GridCofig& getGridCofig() const { return grid; }
     EffectConfig getEffect() const;
 
-    /// Texts that the native side sets: "platform", "script_dir", "script_encoded", "path_update", "path_tmp",
-    /// "iap_prefix" and "labelTestType".
+    /// Texts that the native side sets: "platform", "script_dir", "script_encoded", "path_update",
+    /// "path_tmp", "iap_prefix" and "labelTestType".
     std::unordered_map<std::string, std::string> settings;
 
     /// On when the plain scripts are in use.
@@ -83,7 +83,8 @@ public:
 
     // Store products.
 
-    /// Visits the coin packs, the cash packs, the first gift and the gift packages until `visit` returns true.
+    /// Visits the coin packs, the cash packs, the first gift and the gift packages until `visit` returns
+    /// true.
     void eachProduct(const std::function<bool(const std::string& id, const LuaVal& product)>& visit) const;
     /// By its id or store id, else by the longest id that the name contains. Null when there is none.
     const LuaVal* getProduct(std::string_view name) const;

@@ -2,8 +2,8 @@
 
 class LuaVal;
 
-/// The tuning of the board's effects, known as `Config::EffectConfig`. Each field is named after its key under
-/// `config.effect`; a missing key gives 0. Times are in seconds, lengths in points.
+/// The tuning of the board's effects, known as `Config::EffectConfig`. Each field is named after its key
+/// under `config.effect`; a missing key gives 0. Times are in seconds, lengths in points.
 struct ConfigEffect {
     static ConfigEffect from(const LuaVal& table);
 

@@ -2,8 +2,8 @@
 
 class LuaVal;
 
-/// The board's tuning, known as `Config::GridCofig`. Each field is named after its key under `config.grid` and
-/// starts at the value that a missing key gives. Times are in seconds, lengths in points.
+/// The board's tuning, known as `Config::GridCofig`. Each field is named after its key under `config.grid`
+/// and starts at the value that a missing key gives. Times are in seconds, lengths in points.
 struct ConfigGrid {
     static ConfigGrid from(const LuaVal& table);
 

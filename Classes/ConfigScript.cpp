@@ -105,7 +105,8 @@ void Config::setDebugMode(bool on) {
 LuaVal Config::getFromLua(std::string_view expression) const {
     lua_State* L = script::state();
     const script::StackGuard guard(L);
-    const std::string code = (expression.starts_with('[') ? "return config" : "return config.") + std::string(expression);
+    const std::string code =
+        (expression.starts_with('[') ? "return config" : "return config.") + std::string(expression);
     // A path through a missing table is an ordinary "no" here, and not a script error worth a log line.
     if (!script::compile(L, code, "=getFromLua") || lua_pcall(L, 0, 1, 0) != 0) return {};
     return LuaVal::lua2value(L, -1);

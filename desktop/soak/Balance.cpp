@@ -34,7 +34,8 @@ struct Sample {
 Sample measure(Arcade& arcade, int level, int round, std::uint32_t seed) {
     Mission& mission = arcade.load(level, round);
     mission.setLimitStepNum(plentyOfMoves);
-    const int cells = std::ranges::count_if(mission.cells(), [&](Coordina cell) { return mission.getBgMatrix(cell) >= 0; });
+    const int cells =
+        std::ranges::count_if(mission.cells(), [&](Coordina cell) { return mission.getBgMatrix(cell) >= 0; });
     arcade.enter();
 
     const auto isWon = [] { return GameManager::shared()->getIsMissionComplete(); };
@@ -44,14 +45,16 @@ Sample measure(Arcade& arcade, int level, int round, std::uint32_t seed) {
         arcade.player().waitFor([&] { return isWon() || table::isPlayersTurn() || table::isPlayOver(); });
     }
 
-    const Sample sample{level, isWon() ? std::max(plentyOfMoves - mission.getLimitStepNum(), 1) : plentyOfMoves,
+    const Sample sample{level,
+                        isWon() ? std::max(plentyOfMoves - mission.getLimitStepNum(), 1) : plentyOfMoves,
                         mission.getScore(), bonusForCell * cells / mission.getMaxCol()};
     arcade.leave();
     return sample;
 }
 
-/// By how many standard deviations a level's moves exceed what the bot needs as a rule. The lessons can hardly be
-/// lost; after them the margin shrinks, and the last level of a region is a little harder than its first.
+/// By how many standard deviations a level's moves exceed what the bot needs as a rule. The lessons can
+/// hardly be lost; after them the margin shrinks, and the last level of a region is a little harder than its
+/// first.
 double marginOf(int level) {
     if (level <= lastLesson) return 3 - 1.2 * level / lastLesson;
     return 1.5 - 0.9 * level / Arcade::levelCount - 0.04 * ((level - 1) % 10);
@@ -72,12 +75,16 @@ void printLevel(int level, const std::vector<Sample>& samples) {
         return std::transform_reduce(samples.begin(), samples.end(), 0.0, std::plus(), term) / samples.size();
     };
     const double usual = mean([](const Sample& sample) { return std::log(sample.moves); });
-    const double spread = std::sqrt(mean([&](const Sample& sample) { return std::pow(std::log(sample.moves) - usual, 2); }));
-    const int moves = std::max<int>(std::ceil(std::exp(usual) * (1 + marginOf(level) * spread)) + movesForOversights, fewestMovesOf(level));
+    const double spread =
+        std::sqrt(mean([&](const Sample& sample) { return std::pow(std::log(sample.moves) - usual, 2); }));
+    const int moves =
+        std::max<int>(std::ceil(std::exp(usual) * (1 + marginOf(level) * spread)) + movesForOversights,
+                      fewestMovesOf(level));
 
     std::vector<int> scores;
     for (const Sample& sample : samples)
-        if (sample.moves <= moves) scores.push_back(sample.score + (moves - sample.moves) * sample.bonusForMove);
+        if (sample.moves <= moves)
+            scores.push_back(sample.score + (moves - sample.moves) * sample.bonusForMove);
     std::ranges::sort(scores);
 
     const auto scoreAt = [&](double share) { return roundedDown(scores[share * scores.size()]); };
@@ -101,7 +108,8 @@ int balanceLevels(const Plan& plan) {
     std::map<int, std::vector<Sample>> levels;
     for (const Sample& sample : samples)
         if (sample.level != 0) levels[sample.level].push_back(sample);
-    std::puts("# Level, moves, and the scores for one, two and three stars; then the moves that the bot needs as a rule.\n"
+    std::puts("# Level, moves, and the scores for one, two and three stars; then the moves that the bot "
+              "needs as a rule.\n"
               "# `tools/soak balance` measures them.");
     for (const auto& [level, ofLevel] : levels) printLevel(level, ofLevel);
     return findings;

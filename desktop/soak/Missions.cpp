@@ -38,7 +38,8 @@ struct Outcome {
 
 void stock(GridType booster, int count) {
     UserData& player = *Application::shared()->getUserData();
-    if (const int missing = count - player.getBoosterNumber(booster)) player.addBoosterNumber(booster, missing);
+    if (const int missing = count - player.getBoosterNumber(booster))
+        player.addBoosterNumber(booster, missing);
 }
 
 void handOutBoosters(const Mission& mission, std::mt19937& random) {
@@ -56,7 +57,8 @@ bool awaitSoundBoard(Bot& bot, Player& player) {
     const auto flaw = [] { return findFlaw(*table::board(), table::mission()); };
     while (bot.awaitTurn()) {
         // A booster that was chosen before the mission can set the board going again.
-        if (!player.waitFor([&] { return !table::isPlayersTurn() || !flaw(); }, timeToStandStill)) throw Failure(*flaw());
+        if (!player.waitFor([&] { return !table::isPlayersTurn() || !flaw(); }, timeToStandStill))
+            throw Failure(*flaw());
         if (table::isPlayersTurn()) return true;
     }
     return false;
@@ -133,7 +135,8 @@ int soakMissions(const Plan& plan) {
     const int findings = playRounds(plan, [&]() -> Round {
         return [&, arcade = std::make_shared<Arcade>(plan)](int round) {
             Outcome& outcome = outcomes[round - plan.first];
-            outcome.level = plan.level ? plan.level : round % Arcade::levelCount * levelStride % Arcade::levelCount + 1;
+            outcome.level =
+                plan.level ? plan.level : round % Arcade::levelCount * levelStride % Arcade::levelCount + 1;
             try {
                 playMission(*arcade, plan, round, outcome);
             } catch (const Failure& failure) {

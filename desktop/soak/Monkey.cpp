@@ -58,7 +58,8 @@ std::string Monkey::act(const Sight& sight) {
     if (!isEngrossed && dice_.oneIn(inputsForEachMood))
         mood_ = static_cast<Mood>(dice_.below(std::size(longestPauses)));
 
-    const bool plays = (isAtBoard || sight.tutorialStep) && (isEngrossed ? !dice_.oneIn(movesForEachLapse) : dice_.oneIn(inputsForEachMove));
+    const bool plays = (isAtBoard || sight.tutorialStep) &&
+                       (isEngrossed ? !dice_.oneIn(movesForEachLapse) : dice_.oneIn(inputsForEachMove));
     const std::string input = plays ? play() : fiddle();
 
     player_.wait(dice_.upTo(longestPauses[static_cast<int>(mood_)]));

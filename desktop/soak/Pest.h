@@ -4,8 +4,8 @@
 
 namespace desktop::soak {
 
-/// A player who will not wait for the board: swipes and taps while things fall, with two fingers, on a phone that
-/// drops frames.
+/// A player who will not wait for the board: swipes and taps while things fall, with two fingers, on a phone
+/// that drops frames.
 class Pest final {
 public:
     /// Makes the player's frames uneven for as long as it lives.

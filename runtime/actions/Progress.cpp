@@ -20,7 +20,8 @@ public:
     }
 
     void apply(Node& node, float progress) override {
-        if (auto* sprite = dynamic_cast<ProgressSprite*>(&node)) sprite->setPercentage(std::lerp(from_, to_, progress));
+        if (auto* sprite = dynamic_cast<ProgressSprite*>(&node))
+            sprite->setPercentage(std::lerp(from_, to_, progress));
     }
 
 private:

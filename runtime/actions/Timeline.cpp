@@ -35,7 +35,8 @@ int Pose::opacity() const {
 }
 
 Color Pose::color() const {
-    return {toByte((*this)[Property::Red]), toByte((*this)[Property::Green]), toByte((*this)[Property::Blue])};
+    return {toByte((*this)[Property::Red]), toByte((*this)[Property::Green]),
+            toByte((*this)[Property::Blue])};
 }
 
 void Pose::setColor(Color color) {

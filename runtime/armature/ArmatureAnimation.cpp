@@ -45,7 +45,8 @@ bool ArmatureAnimation::play(int index, Playback playback) {
 bool ArmatureAnimation::play(std::string_view name, Playback playback) {
     if (const int index = indexOf(name); index >= 0) return play(index, playback);
     if (armature_)
-        logFault("Armature \"%s\" has no movement \"%s\".", armature_->name().c_str(), std::string(name).c_str());
+        logFault("Armature \"%s\" has no movement \"%s\".", armature_->name().c_str(),
+                 std::string(name).c_str());
     return false;
 }
 
@@ -76,7 +77,9 @@ const std::string& ArmatureAnimation::movementName() const {
 }
 
 int ArmatureAnimation::currentFrame() const {
-    return movement_ < 0 ? 0 : static_cast<int>(std::clamp(frame_ + Timeline::roundingSlack, 0.f, timeline().frames));
+    return movement_ < 0
+               ? 0
+               : static_cast<int>(std::clamp(frame_ + Timeline::roundingSlack, 0.f, timeline().frames));
 }
 
 int ArmatureAnimation::indexOf(std::string_view name) const {
@@ -152,7 +155,8 @@ void ArmatureAnimation::poseBones() const {
 
     if (frame_ >= 0) return;
     const float share = 1 + frame_ / (blendFrames_ * rate_);
-    for (std::size_t i = 0; i < blendFrom_.size(); ++i) bones[i]->pose_ = blendFrom_[i].towards(bones[i]->pose_, share);
+    for (std::size_t i = 0; i < blendFrom_.size(); ++i)
+        bones[i]->pose_ = blendFrom_[i].towards(bones[i]->pose_, share);
 }
 
 } // namespace rt

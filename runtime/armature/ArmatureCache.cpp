@@ -29,7 +29,8 @@ ArmatureData::Display readDisplay(JsonValue description, bool additive) {
 ArmatureData::Bone readBone(JsonValue description, const ArmatureData& data) {
     ArmatureData::Bone bone;
     bone.name = description["name"].text();
-    if (const JsonValue parent = description["parent"]) bone.parent = requireBone(data, parent.text(), parent);
+    if (const JsonValue parent = description["parent"])
+        bone.parent = requireBone(data, parent.text(), parent);
     bone.z = description["z"].integer(0);
     bone.rest = readPose(description);
     for (const JsonValue& display : description["displays"].items())

@@ -30,7 +30,9 @@ public:
     std::shared_ptr<const ArmatureData> find(std::string_view name) const;
 
     /// Is told the name of every file that is added.
-    void setObserver(std::function<void(const std::string& file)> observer) { observer_ = std::move(observer); }
+    void setObserver(std::function<void(const std::string& file)> observer) {
+        observer_ = std::move(observer);
+    }
 
 private:
     struct File {

@@ -47,7 +47,8 @@ std::optional<Extent> measurePng(std::string_view bytes) {
         if (crc32(0, summed, length + 4) != bigEndian(bytes, length + 8, 4)) break;
 
         const std::string_view type = bytes.substr(4, 4);
-        if (type == "IHDR" && length == headerLength) extent = {bigEndian(bytes, 8, 4), bigEndian(bytes, 12, 4)};
+        if (type == "IHDR" && length == headerLength)
+            extent = {bigEndian(bytes, 8, 4), bigEndian(bytes, 12, 4)};
         if (type == "IDAT") hasPixels = true;
         if (type == "IEND" && hasPixels) return extent;
         bytes.remove_prefix(length + framing);
@@ -63,8 +64,10 @@ std::optional<Extent> measureJpeg(std::string_view bytes) {
     Extent extent;
     for (bytes.remove_prefix(2); bytes.size() >= frameHeaderLength;) {
         const std::uint32_t marker = bigEndian(bytes, 0, 2);
-        if (marker == Scan) return bytes.rfind("\xff\xd9") == bytes.npos ? std::nullopt : std::optional(extent);
-        if (marker >= Baseline && marker <= Progressive) extent = {bigEndian(bytes, 7, 2), bigEndian(bytes, 5, 2)};
+        if (marker == Scan)
+            return bytes.rfind("\xff\xd9") == bytes.npos ? std::nullopt : std::optional(extent);
+        if (marker >= Baseline && marker <= Progressive)
+            extent = {bigEndian(bytes, 7, 2), bigEndian(bytes, 5, 2)};
         const std::size_t length = marker == Padding ? 1 : 2 + bigEndian(bytes, 2, 2);
         bytes.remove_prefix(std::min(length, bytes.size()));
     }
@@ -102,8 +105,9 @@ void Image::premultiply() {
 }
 
 bool Image::savePng(const std::string& path) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
-                                                             32, width * bytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width,
+                                                             height, 32, width * bytesPerPixel,
+                                                             SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
     if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
     log("Cannot write %s: %s", path.c_str(), IMG_GetError());

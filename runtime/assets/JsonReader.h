@@ -61,8 +61,8 @@ private:
     JsonReader* reader_;
 };
 
-/// Reads a JSON file of the content. Its first flaw is logged as a fault that names the file; the caller reads
-/// on without checks and asks `isSound` at the end.
+/// Reads a JSON file of the content. Its first flaw is logged as a fault that names the file; the caller
+/// reads on without checks and asks `isSound` at the end.
 class JsonReader final {
 public:
     JsonReader(std::string_view json, std::string file);

@@ -74,7 +74,7 @@ private:
     State stateOf(int voice) const;
     void changeVoice(int voice, State state);
 
-    std::unique_ptr<Mixer> mixer_; ///< Null without a device.
+    std::unique_ptr<Mixer> mixer_;   ///< Null without a device.
     std::set<std::string> playable_; ///< Full paths that have been checked.
     std::array<Voice, voiceCount> voices_;
     EffectId lastEffect_ = 0;

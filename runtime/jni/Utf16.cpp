@@ -24,7 +24,8 @@ char32_t takeCodePoint(std::u16string_view& units) {
     if (!isSurrogate(first)) return first;
 
     const char32_t second = units.empty() ? 0 : units.front();
-    if (first >= firstLowSurrogate || second < firstLowSurrogate || second > lastSurrogate) return replacement;
+    if (first >= firstLowSurrogate || second < firstLowSurrogate || second > lastSurrogate)
+        return replacement;
     units.remove_prefix(1);
     return firstSupplementary + ((first - firstHighSurrogate) << 10) + (second - firstLowSurrogate);
 }

@@ -46,7 +46,8 @@ std::optional<EmitterSettings> EmitterSettings::read(const std::string& plist) {
         .speed = readVaried(file, "speed"),
         .gravity = readVector(file, "gravity"),
         .radialAcceleration = {file["radialAcceleration"].number(), file["radialAccelVariance"].number()},
-        .tangentialAcceleration = {file["tangentialAcceleration"].number(), file["tangentialAccelVariance"].number()},
+        .tangentialAcceleration = {file["tangentialAcceleration"].number(),
+                                   file["tangentialAccelVariance"].number()},
         .startSize = readVaried(file, "startParticleSize"),
         .endSize = readVaried(file, "finishParticleSize"),
         .startSpin = readVaried(file, "rotationStart"),
@@ -54,7 +55,8 @@ std::optional<EmitterSettings> EmitterSettings::read(const std::string& plist) {
         .startColor = {readColor(file, "startColor"), readColor(file, "startColorVariance")},
         .endColor = {readColor(file, "finishColor"), readColor(file, "finishColorVariance")},
         .picture = pictureName.empty() ? nullptr : findPicture(pictureName, plist),
-        .blend = file["blendFuncDestination"].integer() == additiveDestination ? Blend::Additive : Blend::Normal,
+        .blend =
+            file["blendFuncDestination"].integer() == additiveDestination ? Blend::Additive : Blend::Normal,
     };
     if (!settings.picture) {
         logFault("No picture for the particles of %s", plist.c_str());

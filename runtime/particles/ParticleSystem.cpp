@@ -157,11 +157,14 @@ void ParticleSystem::draw(Renderer& renderer, const Transform& toWorld) {
         const float progress = particle.age / particle.life;
         const float size = std::lerp(particle.startSize, particle.endSize, progress);
         const Vec2 axis = directionOf(-std::lerp(particle.startSpin, particle.endSpin, progress));
-        const ParticleColor color = particle.startColor + (particle.endColor - particle.startColor) * progress;
+        const ParticleColor color =
+            particle.startColor + (particle.endColor - particle.startColor) * progress;
 
         const Transform emitter{toWorld.xAxis, toWorld.yAxis, placeBirth(particle.birthplace)};
-        const Paint paint{{toByte(color.r), toByte(color.g), toByte(color.b)}, toByte(color.a * opacity),
-                          settings_.blend, program()};
+        const Paint paint{{toByte(color.r), toByte(color.g), toByte(color.b)},
+                          toByte(color.a * opacity),
+                          settings_.blend,
+                          program()};
         renderer.drawFrame(*settings_.picture, {-size / 2, -size / 2, size, size},
                            emitter * Transform{axis, quarterTurn(axis), particle.position}, paint);
     }

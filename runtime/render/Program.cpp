@@ -86,7 +86,8 @@ void main() {
     gl_FragColor = v_fragmentColor * texture2D(u_texture, v_texCoord);
 })";
 
-bool Program::init(std::string vertexSource, std::string fragmentSource, std::vector<std::string> extraAttributes) {
+bool Program::init(std::string vertexSource, std::string fragmentSource,
+                   std::vector<std::string> extraAttributes) {
     vertexSource_ = std::move(vertexSource);
     fragmentSource_ = withPrecision(std::move(fragmentSource));
     extraAttributes_ = std::move(extraAttributes);
@@ -137,7 +138,8 @@ bool Program::use(const Transform& toClip) {
     glUseProgram(handle_.name());
 
     const auto& [x, y, origin] = toClip;
-    const GLfloat columns[4][4] = {{x.x, x.y, 0, 0}, {y.x, y.y, 0, 0}, {0, 0, 1, 0}, {origin.x, origin.y, 0, 1}};
+    const GLfloat columns[4][4] = {
+        {x.x, x.y, 0, 0}, {y.x, y.y, 0, 0}, {0, 0, 1, 0}, {origin.x, origin.y, 0, 1}};
     glUniformMatrix4fv(matrixLocation_, 1, GL_FALSE, columns[0]);
     for (const auto& [name, value] : uniforms_)
         std::visit(UniformSender{glGetUniformLocation(handle_.name(), name.c_str())}, value);

@@ -14,7 +14,8 @@ constexpr int digitRows = 5;
 constexpr float dotSize = 4;
 
 /// In octal, each figure is one row of dots, from the top.
-constexpr std::array digitDots{075557, 026227, 071747, 071717, 055711, 074717, 074757, 071111, 075757, 075717};
+constexpr std::array digitDots{075557, 026227, 071747, 071717, 055711,
+                               074717, 074757, 071111, 075757, 075717};
 
 void drawDigit(Renderer& renderer, int digit, Vec2 corner) {
     for (int dot = 0; dot < digitColumns * digitRows; ++dot) {

@@ -20,7 +20,10 @@ constexpr std::pair<const char*, float (*)(float)> curves[] = {
 } // namespace
 
 void bindActions(lua_State* L) {
-    Class<Action>(L, "Action").def("clone", &Action::clone).def("duration", &Action::duration).def("setTag", &Action::setTag);
+    Class<Action>(L, "Action")
+        .def("clone", &Action::clone)
+        .def("duration", &Action::duration)
+        .def("setTag", &Action::setTag);
 
     Table(L, "act")
         .def("call", [](Function callback) { return act::callWithNode(callback); })
@@ -35,7 +38,10 @@ void bindActions(lua_State* L) {
         .def("moveBy", act::moveBy)
         .def("bezierTo", act::bezierTo)
         .def("splineThrough", act::splineThrough)
-        .def("scaleTo", [](float seconds, float x, std::optional<float> y) { return act::scaleTo(seconds, Vec2{x, y.value_or(x)}); })
+        .def("scaleTo",
+             [](float seconds, float x, std::optional<float> y) {
+                 return act::scaleTo(seconds, Vec2{x, y.value_or(x)});
+             })
         .def("scaleBy", act::scaleBy)
         .def("rotateTo", act::rotateTo)
         .def("rotateBy", act::rotateBy)

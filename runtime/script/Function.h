@@ -6,14 +6,15 @@
 
 namespace rt::script {
 
-/// Pushes the chunk, or on failure the error message. Only source text is accepted, since damaged bytecode can
-/// crash the interpreter.
+/// Pushes the chunk, or on failure the error message. Only source text is accepted, since damaged bytecode
+/// can crash the interpreter.
 bool compile(lua_State* L, std::string_view code, const std::string& chunkName);
 
 /// Pops an error message and logs it as a fault.
 void logError(lua_State* L);
 
-/// Pushes the global "__G__TRACKBACK__" and returns its index; pushes nothing and returns 0 when there is none.
+/// Pushes the global "__G__TRACKBACK__" and returns its index; pushes nothing and returns 0 when there is
+/// none.
 int pushErrorHandler(lua_State* L);
 
 /// Calls the function below the top `arguments` values under that handler. On success the

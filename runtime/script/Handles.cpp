@@ -1,6 +1,6 @@
 // Counted objects as tolua++ usertypes. tolua++ supplies the classes, their inheritance and the fields that
-// scripts add to an object. The userdata is made here, because tolua++ knows an object only by its address and
-// would take a new object at an old address for the old one.
+// scripts add to an object. The userdata is made here, because tolua++ knows an object only by its address
+// and would take a new object at an old address for the old one.
 
 #include "runtime/script/Binding.h"
 #include "runtime/script/RuntimeBindings.h"
@@ -123,8 +123,8 @@ const char* className(const std::type_info& type) {
     return bound == classes.end() ? "object" : bound->second.name.c_str();
 }
 
-void detail::declareClass(lua_State* L, const char* name, const std::type_info& type, const std::type_info& base,
-                          bool (*isInstance)(const Object*)) {
+void detail::declareClass(lua_State* L, const char* name, const std::type_info& type,
+                          const std::type_info& base, bool (*isInstance)(const Object*)) {
     if (classes.contains(type)) return;
     const auto found = classes.find(base);
     const BoundClass parent = found == classes.end() ? BoundClass{"", 0, nullptr} : found->second;

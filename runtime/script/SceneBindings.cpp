@@ -34,9 +34,18 @@ private:
 
 void bindGeometry(lua_State* L) {
     Table(L)
-        .def("Vec2", [](float x, float y) { return Vec2{x, y}; })
-        .def("Size", [](float width, float height) { return Size{width, height}; })
-        .def("Rect", [](float x, float y, float width, float height) { return Rect{x, y, width, height}; })
+        .def("Vec2",
+             [](float x, float y) {
+                 return Vec2{x, y};
+             })
+        .def("Size",
+             [](float width, float height) {
+                 return Size{width, height};
+             })
+        .def("Rect",
+             [](float x, float y, float width, float height) {
+                 return Rect{x, y, width, height};
+             })
         .def("Color", Color::fromHex)
         .def("rectContains", [](Rect rect, Vec2 point) { return rect.contains(point); })
         .def("distance", distance)
@@ -73,7 +82,10 @@ void bindPlaceAndLook(Table& node) {
         .def("setX", &Node::setX)
         .def("setY", &Node::setY)
         .def("scale", [](Node& self) { return std::tuple(self.scale().x, self.scale().y); })
-        .def("setScale", [](Node& self, float x, optional<float> y) { self.setScale({x, y.value_or(x)}); })
+        .def("setScale",
+             [](Node& self, float x, optional<float> y) {
+                 self.setScale({x, y.value_or(x)});
+             })
         .def("rotation", &Node::rotation)
         .def("setRotation", &Node::setRotation)
         .def("anchor", &Node::anchor)
@@ -101,8 +113,10 @@ void bindTime(Table& node) {
         .def("stopActions", &Node::stopActions)
         .def("stopActionWithTag", &Node::stopActionWithTag)
         .def("actionCount", &Node::actionCount)
-        .def("every", [](Node& self, string key, float interval, Function step) { self.every(key, interval, step); })
-        .def("after", [](Node& self, string key, float delay, Function call) { self.after(key, delay, call); })
+        .def("every",
+             [](Node& self, string key, float interval, Function step) { self.every(key, interval, step); })
+        .def("after",
+             [](Node& self, string key, float delay, Function call) { self.after(key, delay, call); })
         .def("cancelTimer", &Node::cancelTimer)
         .def("cancelTimers", &Node::cancelTimers)
         .def("stopUpdates", &Node::stopUpdates)

@@ -7,8 +7,8 @@
 
 struct lua_State;
 
-/// The one Lua state, with the runtime's own classes bound. Main thread only. An error in a script is logged as
-/// a fault and never reaches native code. `runtime/script/Binding.h` passes values and calls both ways.
+/// The one Lua state, with the runtime's own classes bound. Main thread only. An error in a script is logged
+/// as a fault and never reaches native code. `runtime/script/Binding.h` passes values and calls both ways.
 namespace rt::script {
 
 /// Created on first use; it lives as long as the process.

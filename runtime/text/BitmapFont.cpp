@@ -27,7 +27,8 @@ int numberOf(std::string_view line, const std::string& key) {
 }
 
 BitmapFont::Glyph readGlyph(std::string_view line, Texture* page) {
-    const Rect rect{numberOf(line, "x"), numberOf(line, "y"), numberOf(line, "width"), numberOf(line, "height")};
+    const Rect rect{numberOf(line, "x"), numberOf(line, "y"), numberOf(line, "width"),
+                    numberOf(line, "height")};
     return {new SpriteFrame(page, rect), Vec2(numberOf(line, "xoffset"), numberOf(line, "yoffset")),
             numberOf(line, "xadvance")};
 }
@@ -70,7 +71,8 @@ bool BitmapFont::init(const std::string& file) {
 float BitmapFont::widthOf(std::u32string_view line) const {
     float width = 0;
     for (const char32_t character : line)
-        if (const auto glyph = glyphs_.find(character); glyph != glyphs_.end()) width += glyph->second.advance;
+        if (const auto glyph = glyphs_.find(character); glyph != glyphs_.end())
+            width += glyph->second.advance;
     return width;
 }
 

@@ -32,7 +32,8 @@ Canvas::Canvas() {
 Widget* Canvas::widgetAt(Vec2 point) {
     if (!isShown()) return nullptr;
     for (const Node* above = parent(); above; above = above->parent())
-        if (auto* widget = dynamic_cast<const Widget*>(above); widget && shutsOut(*widget, point)) return nullptr;
+        if (auto* widget = dynamic_cast<const Widget*>(above); widget && shutsOut(*widget, point))
+            return nullptr;
     return topmostAt(*this, point);
 }
 

@@ -7,7 +7,8 @@ namespace rt::ui {
 Label::Label() : Label(std::string()) {}
 
 Label::Label(const std::string& text, float fontSize)
-    : textNode_(make<rt::Label>(text, TextStyle{{}, fontSize, {}, TextAlign::Centre, VerticalAlign::Centre})) {
+    : textNode_(
+          make<rt::Label>(text, TextStyle{{}, fontSize, {}, TextAlign::Centre, VerticalAlign::Centre})) {
     addSkin(textNode_);
     fitToText();
 }

@@ -129,7 +129,8 @@ Widget* ScrollView::copyKind() const {
 void ScrollView::cloneChildrenInto(Widget& copy) const {
     const auto cloneChildren = [this](const Node& from, Node& to) {
         for (Node* child : from.children())
-            if (auto* widget = dynamic_cast<Widget*>(child); widget && widget != content_) to.addChild(widget->clone());
+            if (auto* widget = dynamic_cast<Widget*>(child); widget && widget != content_)
+                to.addChild(widget->clone());
     };
     cloneChildren(*this, copy);
     cloneChildren(*content_, static_cast<ScrollView&>(copy).content());

@@ -74,7 +74,8 @@ void TextField::type(std::string_view typed) {
         else
             text += capitalises_ && byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 'a' + 'A') : byte;
     }
-    while (maxLength_ > 0 && std::ranges::count_if(text, startsCharacter) > maxLength_) dropLastCharacter(text);
+    while (maxLength_ > 0 && std::ranges::count_if(text, startsCharacter) > maxLength_)
+        dropLastCharacter(text);
 
     if (lineEnd != std::string_view::npos) endEditing();
     if (text == text_) return;

@@ -41,7 +41,8 @@ MainApplication& createApp(const GameOptions& options) {
 MainApplication& bootGame(const GameOptions& options) {
     prepareGame(options);
     bool loaded = false;
-    AppEvent::add(AppEvent::UILoading, "bootGame", [&](AppEvent* event) { loaded = event->attr("status") == "ended"; });
+    AppEvent::add(AppEvent::UILoading, "bootGame",
+                  [&](AppEvent* event) { loaded = event->attr("status") == "ended"; });
     tidewyn::nativeInit(options.frameWidth, options.frameHeight);
     EXPECT_TRUE(runUntil([&] { return loaded; })) << "the interface never finished loading";
     AppEvent::remove(AppEvent::UILoading, "bootGame");

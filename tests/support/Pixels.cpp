@@ -53,7 +53,8 @@ rt::Rect Picture::litBounds() const {
     }
     if (right == 0) return {};
     const rt::Vec2 scale = pixelsPerPoint(image);
-    return {left / scale.x, (image.height - bottom) / scale.y, (right - left) / scale.x, (bottom - top) / scale.y};
+    return {left / scale.x, (image.height - bottom) / scale.y, (right - left) / scale.x,
+            (bottom - top) / scale.y};
 }
 
 void openContext() {
@@ -79,7 +80,8 @@ bool near(rt::Color a, rt::Color b, int tolerance) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= tolerance;
 }
 
-std::string writePng(const std::string& name, int width, int height, const std::function<Texel(int, int)>& paint) {
+std::string writePng(const std::string& name, int width, int height,
+                     const std::function<Texel(int, int)>& paint) {
     rt::Image image(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -110,9 +112,10 @@ std::string writeSheet(const std::string& stem, const std::vector<SheetFrame>& f
     columns.push_back(rt::black);
     const std::filesystem::path image = writePng(stem + ".png", static_cast<int>(columns.size()), height,
                                                  [&](int x, int) { return Texel{columns[x]}; });
-    return writeFile(stem + ".plist", "<plist><dict><key>frames</key><dict>" + entries +
-                                          "</dict><key>metadata</key><dict><key>realTextureFileName</key><string>" +
-                                          image.filename().string() + "</string></dict></dict></plist>");
+    return writeFile(stem + ".plist",
+                     "<plist><dict><key>frames</key><dict>" + entries +
+                         "</dict><key>metadata</key><dict><key>realTextureFileName</key><string>" +
+                         image.filename().string() + "</string></dict></dict></plist>");
 }
 
 } // namespace test

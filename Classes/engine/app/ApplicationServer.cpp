@@ -28,7 +28,9 @@ bool isSignedIn() {
 }
 
 bool holdsTokens(JsonView reply) {
-    const auto holds = [&](const char* name) { return reply[name].isString() && !reply[name].asString().empty(); };
+    const auto holds = [&](const char* name) {
+        return reply[name].isString() && !reply[name].asString().empty();
+    };
     return holds("ttp") && holds("tok");
 }
 
@@ -39,7 +41,8 @@ std::string forLog(JSONRequestData& request) {
 /// Whether somebody else has taken over since the request left. Their data must not get its answer.
 bool isForAnotherPlayer(const JSONRequestData& request, const UserData& data) {
     const std::string sender = request.document["uid"].asString();
-    // Tokens that outlived a logout would sign the next player's requests, and the server would refuse them all.
+    // Tokens that outlived a logout would sign the next player's requests, and the server would refuse them
+    // all.
     if (request.type == JSONRequestData::Login) return DataManagerBase::getFacebookId() != sender;
     return !data.getId().empty() && data.getId() != sender;
 }
@@ -167,8 +170,8 @@ void Application::onHandleResult(const char* data, JSONRequestData* request, Err
         Log::e("Application.onHandleResult() error data=%d\nreq=%s",
                data ? static_cast<int>(std::strlen(data)) : 0, forLog(*request).c_str());
     else if (data && !event.data.parse(data))
-        Log::w("Application::onHandleResult() json parse error! error=%s data:\n%s", event.data.getParseError(),
-               NetProtocol::maskTokens(data).c_str());
+        Log::w("Application::onHandleResult() json parse error! error=%s data:\n%s",
+               event.data.getParseError(), NetProtocol::maskTokens(data).c_str());
 
     switch (request->type) {
     case JSONRequestData::Login:

@@ -36,8 +36,10 @@ std::string findFile(const std::string& key, PathType wanted) {
 /// Keeps the next save from overwriting what somebody might still rescue.
 void setAside(const std::string& path) {
     std::string shelter = path + ".damaged";
-    for (int number = 2; util::file::exist(shelter); ++number) shelter = path + ".damaged" + std::to_string(number);
-    if (util::file::move(path, shelter)) rt::log("The save file cannot be read; it is kept as %s", shelter.c_str());
+    for (int number = 2; util::file::exist(shelter); ++number)
+        shelter = path + ".damaged" + std::to_string(number);
+    if (util::file::move(path, shelter))
+        rt::log("The save file cannot be read; it is kept as %s", shelter.c_str());
 }
 
 bool parseSave(JsonHelper::Document& document, std::string_view text) {
@@ -56,7 +58,8 @@ DataManagerBase::~DataManagerBase() {
     flush();
 }
 
-std::string DataManagerBase::getStringForKey(const std::string& key, const std::string& fallback, PathType type) {
+std::string DataManagerBase::getStringForKey(const std::string& key, const std::string& fallback,
+                                             PathType type) {
     const std::string path = findFile(key, type);
     return path.empty() ? fallback : util::file::readFromPath(path);
 }
@@ -210,7 +213,8 @@ void DataManagerBase::parse(JsonView reply) {
     if (reply["bkData"]) userData.mergeBlockData(JsonHelper::readBlockData(reply["bkData"]));
     userData.parseFdData(reply);
 
-    const bool samePlayer = udata && (userData.getId().empty() || userData.getId() == udata["uid"].asString());
+    const bool samePlayer =
+        udata && (userData.getId().empty() || userData.getId() == udata["uid"].asString());
     if (!samePlayer) userData.clearLevelData();
     userData.mergeServerLevel(JsonHelper::readLevelMap(reply["lvData"]));
 }

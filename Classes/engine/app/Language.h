@@ -11,7 +11,9 @@ public:
     /// A document that does not parse leaves the tables empty.
     bool LoadXml(std::string_view document);
     bool LoadXml(const char* data, unsigned length) { return LoadXml(std::string_view(data, length)); }
-    bool LoadXml(const std::vector<char>& data) { return LoadXml(std::string_view(data.data(), data.size())); }
+    bool LoadXml(const std::vector<char>& data) {
+        return LoadXml(std::string_view(data.data(), data.size()));
+    }
 
     /// A missing key reads as empty and is logged as a fault: ask `hasValue` about one that is optional.
     std::string getValue(const std::string& key) const;

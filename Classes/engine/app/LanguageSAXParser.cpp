@@ -91,8 +91,8 @@ void readCells(const std::string& value, FtueItem& step) {
 
 FtueItem::Dialogue readDialogue(const std::string& value) {
     FtueItem::Dialogue box{.shown = true, .width = DefaultDialogueWidth, .height = DefaultDialogueHeight};
-    std::sscanf(value.c_str(), "%d,%d;%d,%d,%d,%d", &box.leading[0], &box.leading[1], &box.x, &box.y, &box.width,
-                &box.height);
+    std::sscanf(value.c_str(), "%d,%d;%d,%d,%d,%d", &box.leading[0], &box.leading[1], &box.x, &box.y,
+                &box.width, &box.height);
     return box;
 }
 
@@ -124,11 +124,11 @@ void readSecondLayer(const XmlElement& layer, FtueItem& step) {
 
 LanguageSAXParser::Kind LanguageSAXParser::kindOf(const XmlElement& element) {
     static constexpr std::pair<std::string_view, Kind> kinds[] = {
-        {"item", Kind::Item},       {"booster", Kind::Booster},
-        {"feeds", Kind::Feeds},     {"regionReward", Kind::RegionReward},
+        {"item", Kind::Item},         {"booster", Kind::Booster},
+        {"feeds", Kind::Feeds},       {"regionReward", Kind::RegionReward},
         {"goodsRem", Kind::GoodsRem}, {"ftue", Kind::Ftue},
-        {"layer", Kind::Layer},     {"multilingual", Kind::Multilingual},
-        {"lanmark", Kind::Lanmark}, {"infos", Kind::Infos}};
+        {"layer", Kind::Layer},       {"multilingual", Kind::Multilingual},
+        {"lanmark", Kind::Lanmark},   {"infos", Kind::Infos}};
     for (const auto& [name, kind] : kinds)
         if (name == element.name) return kind;
     return Kind::None;
@@ -151,7 +151,9 @@ void LanguageSAXParser::readRecord(Kind section, Kind kind, const XmlElement& el
     case Kind::Booster: tables.goods.push_back(readGoods(element)); break;
     case Kind::Feeds: tables.feeds.push_back(readFeed(element)); break;
     case Kind::RegionReward: tables.regionRewards.push_back(readRegionReward(element)); break;
-    case Kind::Multilingual: tables.texts.emplace(element.attribute("key"), element.attribute("value")); break;
+    case Kind::Multilingual:
+        tables.texts.emplace(element.attribute("key"), element.attribute("value"));
+        break;
     case Kind::Ftue: readTutorialElement(kind, element); break;
     default: break;
     }

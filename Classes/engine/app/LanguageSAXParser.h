@@ -13,7 +13,19 @@ public:
     void endElement(const rt::XmlElement& element) override;
 
 private:
-    enum class Kind { None, Item, Booster, Feeds, RegionReward, GoodsRem, Ftue, Layer, Multilingual, Lanmark, Infos };
+    enum class Kind {
+        None,
+        Item,
+        Booster,
+        Feeds,
+        RegionReward,
+        GoodsRem,
+        Ftue,
+        Layer,
+        Multilingual,
+        Lanmark,
+        Infos
+    };
 
     static Kind kindOf(const rt::XmlElement& element);
     void readRecord(Kind section, Kind kind, const rt::XmlElement& element);

@@ -50,7 +50,8 @@ void mergeGate(BlockData& local, const BlockData& server, std::size_t places) {
 
 std::vector<FaceBookFriendData> readFriends(JsonView reply) {
     std::vector<FaceBookFriendData> records;
-    for (const JsonView json : reply["fdData"].elements()) JsonHelper::json_to_value(json, records.emplace_back());
+    for (const JsonView json : reply["fdData"].elements())
+        JsonHelper::json_to_value(json, records.emplace_back());
     return records;
 }
 

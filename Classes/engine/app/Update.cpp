@@ -92,7 +92,8 @@ void Update::checkDonwloadedFiles() {
 Update::ClientStatus Update::contentStatus(Cate cate, const FileList& localList) const {
     if (packageVersion[cate] >= serverVersion[cate]) return ClientStatus::UpToDate;
     if (currentVersion[cate] < serverVersion[cate] || localList.empty()) return ClientStatus::Outdated;
-    return getMissingFilesIn(localList, cate, 1).empty() ? ClientStatus::UpToDate : ClientStatus::FilesMissing;
+    return getMissingFilesIn(localList, cate, 1).empty() ? ClientStatus::UpToDate
+                                                         : ClientStatus::FilesMissing;
 }
 
 bool Update::start(Cate cate, const Action::Callback& prepare) {
@@ -172,7 +173,8 @@ Update::FileList Update::checkFilesNeedDownload(const FileList& serverList, cons
 Update::FileList Update::getMissingFilesIn(const FileList& list, Cate cate, unsigned limit) const {
     FileList missing;
     for (const FileAttr& file : list) {
-        if (file.versions.contains(cate) && !util::file::exist(filesDirectory + file.path)) missing.push_back(file);
+        if (file.versions.contains(cate) && !util::file::exist(filesDirectory + file.path))
+            missing.push_back(file);
         if (limit != 0 && missing.size() > limit) break;
     }
     return missing;

@@ -48,7 +48,9 @@ void Update::Action::fetchFileList(Cate category) {
     event.fire(Status::ListRequested);
 
     const std::string url = instance()->baseUrl + getURIFor("filelist");
-    const auto onload = [run = rt::Ref(this)](const rt::HttpResponse& response) { run->onFileList(response); };
+    const auto onload = [run = rt::Ref(this)](const rt::HttpResponse& response) {
+        run->onFileList(response);
+    };
     // Updates carry scripts, and nothing but the connection vouches for them.
     if (rt::isTrustworthyUrl(url))
         LHttpRequest(url, onload).send();
@@ -65,7 +67,8 @@ bool Update::Action::setFileListFromServer(const std::string& text) {
 
 void Update::Action::onFileList(const rt::HttpResponse& response) {
     if (!response.succeeded) {
-        rt::log("Update.fetchFileList.onload() failed. code=%d url=%s", response.status, response.url.c_str());
+        rt::log("Update.fetchFileList.onload() failed. code=%d url=%s", response.status,
+                response.url.c_str());
         return finished(Status::ListFailed);
     }
     event.fire(Status::ListReceived);
@@ -96,8 +99,8 @@ void Update::Action::start() {
         event.attr("url", request.url);
         report(Status::FileRequested);
     });
-    queue->onResponse =
-        rt::whileAlive(this, [this](HttpRequestQueue*, const rt::HttpResponse& response) { onFile(response); });
+    queue->onResponse = rt::whileAlive(
+        this, [this](HttpRequestQueue*, const rt::HttpResponse& response) { onFile(response); });
     queue->onComplete = rt::whileAlive(this, [this](HttpRequestQueue*) { install(); });
 
     report(Status::LoadingFiles);

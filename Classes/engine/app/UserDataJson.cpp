@@ -102,7 +102,8 @@ void readMember(JsonView object, std::string_view name, T& target) {
 
 void value_to_json(Document& document, rapidjson::Value& json, const UserData& data) {
     json.SetObject();
-    UserDataSchema::visit(data, [&](const char* name, const auto& field) { document.setValue(json, name, field); });
+    UserDataSchema::visit(data,
+                          [&](const char* name, const auto& field) { document.setValue(json, name, field); });
 }
 
 void json_to_value(JsonView json, UserData& data) {
@@ -145,7 +146,8 @@ void json_to_value(JsonView json, FaceBookFriendData& record) {
 LevelMap readLevelMap(JsonView json) {
     LevelMap levels;
     read(json, levels);
-    std::erase_if(levels, [](const auto& entry) { return entry.first < 1 || entry.first > UserData::HighestLevel; });
+    std::erase_if(levels,
+                  [](const auto& entry) { return entry.first < 1 || entry.first > UserData::HighestLevel; });
     return levels;
 }
 

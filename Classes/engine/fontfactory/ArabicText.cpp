@@ -36,7 +36,9 @@ std::string spellForm(char32_t form) {
 }
 
 int formCount(char32_t point) {
-    return point >= firstLetter && point - firstLetter < formCounts.size() ? formCounts[point - firstLetter] - '0' : 0;
+    return point >= firstLetter && point - firstLetter < formCounts.size()
+               ? formCounts[point - firstLetter] - '0'
+               : 0;
 }
 
 char32_t isolatedForm(char32_t letter) {
@@ -66,7 +68,8 @@ bool isDigit(char32_t point) {
 }
 
 bool isLatinLetter(char32_t point) {
-    return (point >= 'A' && point <= 'Z') || (point >= 'a' && point <= 'z') || (point >= 0xC0 && point < 0x0250);
+    return (point >= 'A' && point <= 'Z') || (point >= 'a' && point <= 'z') ||
+           (point >= 0xC0 && point < 0x0250);
 }
 
 bool isOneOf(std::string_view set, char32_t point) {
@@ -79,7 +82,8 @@ std::size_t endOfLeftToRightRun(std::u32string_view line, std::size_t start) {
     std::size_t end = start;
     bool hasLetters = false;
     for (std::size_t i = start; i < line.size() && !isArabicLetter(line[i]); ++i) {
-        const bool isSign = isOneOf(numberSigns, line[i]) && (digitAt(i + 1) || (i > start && digitAt(i - 1)));
+        const bool isSign =
+            isOneOf(numberSigns, line[i]) && (digitAt(i + 1) || (i > start && digitAt(i - 1)));
         hasLetters = hasLetters || isLatinLetter(line[i]);
         if (isLatinLetter(line[i]) || isDigit(line[i]) || isSign)
             end = i + 1;

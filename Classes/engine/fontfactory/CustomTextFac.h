@@ -26,7 +26,8 @@ public:
     CustomTextFormat getTextFormat(const std::string& fontName) const;
 
     /// A label anchored at its centre. A width other than 0 wraps it; `align` is 'L', 'C' or 'R'.
-    rt::Label* getCustomText(const std::string& fontName, const std::string& text, int width, char align) const;
+    rt::Label* getCustomText(const std::string& fontName, const std::string& text, int width,
+                             char align) const;
     static rt::Label* getText(const std::string& text, const CustomTextFormat& format, int width, char align);
 
 private:

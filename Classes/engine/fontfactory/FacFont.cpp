@@ -38,7 +38,8 @@ void FacFont::setLanguage(const std::string& languageCode) {
 
 void FacFont::init(const std::string& sharedSheet, const std::string& languageSheet) {
     FacFontBase::init(sharedSheet, languageSheet);
-    for (const Face& face : faces) setCustomTextFormat(face.name, fallbackFont, face.fallbackSize, face.fallbackColor);
+    for (const Face& face : faces)
+        setCustomTextFormat(face.name, fallbackFont, face.fallbackSize, face.fallbackColor);
 }
 
 std::string FacFont::fontType2String(FontType type) {
@@ -46,10 +47,12 @@ std::string FacFont::fontType2String(FontType type) {
 }
 
 std::shared_ptr<FontLibrary> FacFont::getFontLib(FontType type) const {
-    return RT_ASSERT(isValid(type), "invaild font type") && type <= FONT_NUMBER_PINK ? sharedLibrary : languageLibrary;
+    return RT_ASSERT(isValid(type), "invaild font type") && type <= FONT_NUMBER_PINK ? sharedLibrary
+                                                                                     : languageLibrary;
 }
 
 FontNode* FacFont::getFontsBmp(FontType type, const std::string& text, int width, char align, int lineSpace,
                                int charSpace) const {
-    return FacFontBase::getFontsBmp(getFontLib(type), fontType2String(type), text, width, align, lineSpace, charSpace);
+    return FacFontBase::getFontsBmp(getFontLib(type), fontType2String(type), text, width, align, lineSpace,
+                                    charSpace);
 }

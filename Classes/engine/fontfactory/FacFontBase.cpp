@@ -31,6 +31,7 @@ void FacFontBase::setCustomTextFormat(const std::string& fontName, const std::st
 }
 
 FontNode* FacFontBase::getFontsBmp(const std::shared_ptr<FontLibrary>& library, const std::string& fontName,
-                                   const std::string& text, int width, char align, int lineSpace, int charSpace) {
+                                   const std::string& text, int width, char align, int lineSpace,
+                                   int charSpace) {
     return rt::make<FontNode>(library, fontName, text, width, align, lineSpace, charSpace);
 }

@@ -135,7 +135,8 @@ rt::Node* FontChangeLine::getFontBitmap(const FontLibrary& library, const std::s
     const std::string glyphs = (arabic ? ArabicText::joined(text) : text) + (width != 0 ? blank : "");
     if (UTF8char::isExitBmp(library, fontName, glyphs)) return nullptr;
 
-    const Typesetter typesetter{library, fontName, charSpace != 0 ? charSpace : library.getFontSpanW(fontName), arabic};
+    const Typesetter typesetter{library, fontName,
+                                charSpace != 0 ? charSpace : library.getFontSpanW(fontName), arabic};
     const Characters characters = UTF8char::getUtf8Char(glyphs);
     if (width == 0) return typesetter.getNotChangeLineBitmapData(characters);
     return typesetter.getFontBitmapDataAuto(characters, width, align,

@@ -63,7 +63,8 @@ void IAPGooglePlay::onStoreResult(unsigned actionNumber, const std::string& json
     for (const auto& [word, status] : statusWords)
         if (result["status"].asString() == word) action->setStatus(status);
     if (action->getStatus() == IAP::Status::Done) readDone(result.view(), *action);
-    if (action->getStatus() == IAP::Status::Failed) action->setFailedReason(result["reason"].asString().c_str());
+    if (action->getStatus() == IAP::Status::Failed)
+        action->setFailedReason(result["reason"].asString().c_str());
 
     rt::log("IAPGooglePlay_call index=%u type=%d status=%d %s", actionNumber, static_cast<int>(action->type),
             static_cast<int>(action->getStatus()), json.c_str());

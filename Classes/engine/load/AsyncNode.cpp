@@ -63,9 +63,8 @@ void AsyncNode::addCallback(Callback callback) {
 
 void AsyncNode::addCallback(rt::Object* target, Callback method) {
     if (!target || !method) return;
-    targetCallbacks.push_back([held = rt::Ref(target), method = std::move(method)](rt::Node* node, AsyncNode* loader) {
-        method(node, loader);
-    });
+    targetCallbacks.push_back([held = rt::Ref(target), method = std::move(method)](
+                                  rt::Node* node, AsyncNode* loader) { method(node, loader); });
 }
 
 AsyncNodeLoadStatus AsyncNode::loadStart() {

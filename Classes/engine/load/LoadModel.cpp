@@ -22,7 +22,8 @@ LoadModel::Paths existing(LoadModel::Paths files, const char* complaint) {
 
 } // namespace
 
-void LoadModel::loadByName(float delay, std::string group, Progress onProgress, std::function<void()> onDone) {
+void LoadModel::loadByName(float delay, std::string group, Progress onProgress,
+                           std::function<void()> onDone) {
     name = std::move(group);
     progress = std::move(onProgress);
     done = std::move(onDone);
@@ -31,8 +32,10 @@ void LoadModel::loadByName(float delay, std::string group, Progress onProgress, 
 
 void LoadModel::onDelayLoad() {
     JsonHelper::Document manifest;
-    const std::string text = rt::files::read(rt::format("rscManifest/%s.rsc.json", name.c_str())).value_or("");
-    if (!RT_ASSERT(manifest.parse(text), "load error")) rt::log("%s: %s", name.c_str(), manifest.getParseError());
+    const std::string text =
+        rt::files::read(rt::format("rscManifest/%s.rsc.json", name.c_str())).value_or("");
+    if (!RT_ASSERT(manifest.parse(text), "load error"))
+        rt::log("%s: %s", name.c_str(), manifest.getParseError());
 
     const JsonView group = manifest[name];
     Paths images = group["image"].asStrings();
@@ -50,7 +53,8 @@ void LoadModel::onDelayLoad() {
 
 void LoadModel::loadTexture(const Paths& images) {
     for (const std::string& image : images)
-        rt::TextureCache::shared().loadAsync(image, [self = rt::Ref(this)](rt::Texture*) { self->onLoadOneFile(); });
+        rt::TextureCache::shared().loadAsync(image,
+                                             [self = rt::Ref(this)](rt::Texture*) { self->onLoadOneFile(); });
 }
 
 void LoadModel::loadAnimationFile(const Paths& armatures) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-/// Loads, in the background, the textures, frame sheets and armatures that a resource manifest lists. A loader
-/// serves one load and keeps itself alive until that is done.
+/// Loads, in the background, the textures, frame sheets and armatures that a resource manifest lists. A
+/// loader serves one load and keeps itself alive until that is done.
 class LoadModel final : public rt::Object {
 public:
     using Paths = std::vector<std::string>;

@@ -32,7 +32,8 @@ RscManifest* RscManifest::shareRscManifest() {
 void RscManifest::init() {
     baseDirectory = resolutionDirectory();
     rt::TextureCache::shared().setObserver([this](const std::string& path) { addRscManifestImage(path); });
-    rt::ArmatureCache::shared().setObserver([this](const std::string& path) { addRscManifestAnimation(path); });
+    rt::ArmatureCache::shared().setObserver(
+        [this](const std::string& path) { addRscManifestAnimation(path); });
 }
 
 bool RscManifest::startRscModule(const std::string& name) {
@@ -89,5 +90,6 @@ std::string RscManifest::buildJsonObject(const RscModule& module) {
 
 bool RscManifest::writeRscManifestFile(const RscModule& module) const {
     const std::string directory = rt::files::fullPath(baseDirectory + "rscManifest");
-    return util::file::writeToPath(directory + "/" + module.name + ".rsc.json", buildJsonObject(module)) == util::file::Done;
+    return util::file::writeToPath(directory + "/" + module.name + ".rsc.json", buildJsonObject(module)) ==
+           util::file::Done;
 }

@@ -10,8 +10,8 @@ struct RscModule {
     std::vector<std::string> armatures;
 };
 
-/// A developer's tool that writes the manifests for `LoadModel`: it notes what is loaded while a module is open.
-/// It does nothing until `enabled` is set, which the game itself never does.
+/// A developer's tool that writes the manifests for `LoadModel`: it notes what is loaded while a module is
+/// open. It does nothing until `enabled` is set, which the game itself never does.
 class RscManifest final {
 public:
     static RscManifest* shareRscManifest();

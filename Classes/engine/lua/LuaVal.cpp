@@ -73,7 +73,8 @@ LuaVal readValue(lua_State* L, int index, std::vector<const void*>& path) {
     case LUA_TSTRING: value.set(lua_tostring(L, index)); break;
     case LUA_TTABLE:
         const void* table = lua_topointer(L, index);
-        if (std::ranges::count(path, table) || path.size() >= maxDepth || !lua_checkstack(L, slotsPerTable)) break;
+        if (std::ranges::count(path, table) || path.size() >= maxDepth || !lua_checkstack(L, slotsPerTable))
+            break;
         value.setType(LuaVal::Type::Table);
         path.push_back(table);
         for (lua_pushnil(L); lua_next(L, index); lua_pop(L, 1))
@@ -177,11 +178,13 @@ const LuaVal& LuaVal::childFor(std::string_view name) const {
     const auto found = std::ranges::partition_point(children(), [name](const Entry& entry) {
         return !entry.key.isString() || std::get<std::string>(entry.key.value) < name;
     });
-    return found != children().end() && std::get<std::string>(found->key.value) == name ? found->child : LuaVal_Nil;
+    return found != children().end() && std::get<std::string>(found->key.value) == name ? found->child
+                                                                                        : LuaVal_Nil;
 }
 
 const LuaVal& LuaVal::childFor(int index) const {
-    const LuaVal* exact = firstChild(*this, [index](const LuaVal& key) { return key.type() == Type::Integer && key == index; });
+    const LuaVal* exact =
+        firstChild(*this, [index](const LuaVal& key) { return key.type() == Type::Integer && key == index; });
     return orNil(exact ? exact : firstChild(*this, [index](const LuaVal& key) { return key == index; }));
 }
 

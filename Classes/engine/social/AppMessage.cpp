@@ -32,16 +32,17 @@ struct Step {
     const char* textKey;
 };
 
-constexpr Step steps[] = {{AskHelp, Opening, Kind::AskHeart, "Social_askHeart_content"},
-                          {AskHelp, AskHelpResponse, Kind::AskHeartResponse, "Social_askHeartResponse_content"},
-                          {AskHelp, Thanks, Kind::AskHeartThanks, "Social_askHeartThanks_content"},
-                          {AskHelp, HeartCoin, Kind::HeartCoin, "Social_heartCoin_content"},
-                          {Gift, Opening, Kind::SendHeart, "Social_sendHeart_content"},
-                          {Gift, GiftResponse, Kind::SendHeartResponse, "Social_sendHeartResponse_content"},
-                          {Gift, HeartCoin, Kind::HeartCoin, "Social_heartCoin_content"},
-                          {Help, Opening, Kind::AskBlock, "Social_askBlocker_content"},
-                          {Help, HelpResponse, Kind::AskBlockResponse, "Social_askBlockerResponse_content"},
-                          {Help, Thanks, Kind::AskBlockThanks, "Social_askdBlockerThanks_content"}};
+constexpr Step steps[] = {
+    {AskHelp, Opening, Kind::AskHeart, "Social_askHeart_content"},
+    {AskHelp, AskHelpResponse, Kind::AskHeartResponse, "Social_askHeartResponse_content"},
+    {AskHelp, Thanks, Kind::AskHeartThanks, "Social_askHeartThanks_content"},
+    {AskHelp, HeartCoin, Kind::HeartCoin, "Social_heartCoin_content"},
+    {Gift, Opening, Kind::SendHeart, "Social_sendHeart_content"},
+    {Gift, GiftResponse, Kind::SendHeartResponse, "Social_sendHeartResponse_content"},
+    {Gift, HeartCoin, Kind::HeartCoin, "Social_heartCoin_content"},
+    {Help, Opening, Kind::AskBlock, "Social_askBlocker_content"},
+    {Help, HelpResponse, Kind::AskBlockResponse, "Social_askBlockerResponse_content"},
+    {Help, Thanks, Kind::AskBlockThanks, "Social_askdBlockerThanks_content"}};
 
 /// One thing that a present from the game holds.
 struct Grant {
@@ -117,7 +118,8 @@ std::optional<Grant> grantFor(const std::string& name, JsonView number) {
 
     if (name == "coin") return Grant{"Social_systemCoin_content", [=] { player().addCoin(amount); }};
     if (name == "cash") return Grant{"Social_systemCash_content", [=] { player().addCash(amount); }};
-    if (name.starts_with("life")) return Grant{"Social_systemEnergy_content", [=] { player().addEnergy(count); }};
+    if (name.starts_with("life"))
+        return Grant{"Social_systemEnergy_content", [=] { player().addEnergy(count); }};
     if (!name.starts_with(boosterPrefix)) return {};
     const int booster = util::toInt(name.substr(boosterPrefix.size()));
     return Grant{"Social_systemBooster_content", [=] { giveBooster(booster, count); },
@@ -141,7 +143,8 @@ void readPresent(AppMessage& message, JsonView json) {
     if (!message.text.empty()) message.text += language().getValue("Social_systemEnd");
     message.accept = [grants, text = message.text] {
         for (const Grant& grant : grants) grant.give();
-        TipsManager::shared()->showTips("", language().getValue("Social_systemGet") + text, {}, centredTip, presentTipWidth);
+        TipsManager::shared()->showTips("", language().getValue("Social_systemGet") + text, {}, centredTip,
+                                        presentTipWidth);
     };
 }
 

@@ -44,7 +44,8 @@ void Facebook_Request(const std::string& path, const char* method, const std::st
 }
 
 void Facebook_ShowDialog(const JsonHelper::Document& dialog, const Action& action, bool withAnswer) {
-    Platform::callJava(Facebook_JavaClassName, "ShowDialog", dialog.toString(), withAnswer ? action.id : noAction);
+    Platform::callJava(Facebook_JavaClassName, "ShowDialog", dialog.toString(),
+                       withAnswer ? action.id : noAction);
 }
 
 bool isShare(Action* action) {
@@ -52,7 +53,8 @@ bool isShare(Action* action) {
 }
 
 ErrorType errorTypeOf(const std::string& text) {
-    if (text == "error_network" || text.find("UnknownHostException") != text.npos) return ErrorType::NetworkDown;
+    if (text == "error_network" || text.find("UnknownHostException") != text.npos)
+        return ErrorType::NetworkDown;
     if (text == "error_server") return ErrorType::Server;
     if (text == "error_auth") return ErrorType::Internal;
     return ErrorType::Unknown;
@@ -68,7 +70,8 @@ Partner::User parseUser(JsonView json) {
     Partner::User user;
     for (const char* key : {"id", "name", "username"})
         user.set(key, json[key].isString() ? json[key].asString() : "");
-    if (const JsonView url = json["picture"]["data"]["url"]; url.isString()) user.set("photo", url.asString());
+    if (const JsonView url = json["picture"]["data"]["url"]; url.isString())
+        user.set("photo", url.asString());
     return user;
 }
 
@@ -99,7 +102,8 @@ void readMessages(JsonView root, Partner::MessageAction& action) {
 void readAnswer(const std::string& answer, Action& action) {
     JsonHelper::Document json;
     if (!json.parse(answer)) {
-        rt::log("Facebook.processJSONCallback(index=%u) json parse error. %s", action.id, json.getParseError());
+        rt::log("Facebook.processJSONCallback(index=%u) json parse error. %s", action.id,
+                json.getParseError());
         action.result = Result::Failed;
         action.error = json.getParseError();
         action.errorType = ErrorType::Unreadable;
@@ -124,7 +128,8 @@ Facebook* Facebook::instance() {
 }
 
 void Facebook::init(const std::string& appId, const std::string&, const std::string& permissions) {
-    Platform::callJava(Facebook_JavaClassName, "Init", appId, permissions.empty() ? ReadPermissions : permissions);
+    Platform::callJava(Facebook_JavaClassName, "Init", appId,
+                       permissions.empty() ? ReadPermissions : permissions);
 }
 
 bool Facebook::isLogined() const {
@@ -146,9 +151,7 @@ bool Facebook::isSupported(Type type) const {
 
 void Facebook::invoke(Action* action) {
     switch (action->type) {
-    case Type::AccessToken:
-        action->data = getAccessToken();
-        return Partner::instance()->onInvoked(action);
+    case Type::AccessToken: action->data = getAccessToken(); return Partner::instance()->onInvoked(action);
     case Type::Login: return login(action);
     case Type::Logout: return logout(action);
     case Type::Me: return getMe(action);
@@ -192,7 +195,8 @@ void Facebook::requestFields(const std::string& key, Action* action) {
 }
 
 std::string Facebook::getGraphFieldsFor(const std::string& key, bool withPath) const {
-    const std::string picture = rt::format("picture.width(%d).height(%d).type(small)", pictureSize, pictureSize);
+    const std::string picture =
+        rt::format("picture.width(%d).height(%d).type(small)", pictureSize, pictureSize);
     if (key == "picture") return picture;
     const GraphQuery query = graphQuery(key);
     return (withPath ? rt::format("%s?fields=", query.path) : "") + query.fields + picture;
@@ -241,7 +245,9 @@ void Facebook::processJSONCallback(unsigned actionId, const std::string& answer)
 
 } // namespace social
 
-extern "C" JNIEXPORT void JNICALL Java_com_brimloft_sdk_Facebook_NativeCallback(JNIEnv*, jclass, jint actionId,
+extern "C" JNIEXPORT void JNICALL Java_com_brimloft_sdk_Facebook_NativeCallback(JNIEnv*, jclass,
+                                                                                jint actionId,
                                                                                 jstring answer) {
-    social::Facebook::instance()->processJSONCallback(static_cast<unsigned>(actionId), Platform::toString(answer));
+    social::Facebook::instance()->processJSONCallback(static_cast<unsigned>(actionId),
+                                                      Platform::toString(answer));
 }

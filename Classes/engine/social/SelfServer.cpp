@@ -62,7 +62,9 @@ void SelfServer_send(JSONRequestData::Type type, const std::map<std::string, std
         Partner::instance()->onInvoked(waiting);
     };
     const std::string& url = SelfServer::instance()->url;
-    LHttpRequest(url.empty() ? Config::getDataHost() : url, onResponse).setPostData(request.toString()).send();
+    LHttpRequest(url.empty() ? Config::getDataHost() : url, onResponse)
+        .setPostData(request.toString())
+        .send();
 }
 
 } // namespace

@@ -10,7 +10,8 @@ bool Social::getAppMessage(Callback callback) {
         fetchStatus[FetchItems::Mail] = FetchStatus::Fetching;
 
     ++pendingMailOps;
-    const Callback onAnswer = untilLogout([=, this](Partner::Action* action) { onMailAnswer(action, callback); });
+    const Callback onAnswer =
+        untilLogout([=, this](Partner::Action* action) { onMailAnswer(action, callback); });
     invokeOnLogined(Partner::MessageAction::create([this, onAnswer](Partner::Action* action) {
         --pendingMailOps;
         onAnswer(action);
@@ -55,10 +56,11 @@ void Social::deleteObject(std::string id) {
     if (!dropDeleted()) return forgetDeletedWhenIdle();
 
     ++pendingMailOps;
-    auto* action = Partner::ShareAction::create(Partner::Action::Type::DeleteMessage, [this](Partner::Action*) {
-        --pendingMailOps;
-        forgetDeletedWhenIdle();
-    });
+    auto* action =
+        Partner::ShareAction::create(Partner::Action::Type::DeleteMessage, [this](Partner::Action*) {
+            --pendingMailOps;
+            forgetDeletedWhenIdle();
+        });
     action->set("id", id);
     invokeOnLogined(action);
     reportMessages();

@@ -172,7 +172,8 @@ void Tango::readAnswers() {
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_com_brimloft_sdk_Tango_NativeCallback(JNIEnv*, jclass, jint actionId, jstring json) {
+JNIEXPORT void JNICALL Java_com_brimloft_sdk_Tango_NativeCallback(JNIEnv*, jclass, jint actionId,
+                                                                  jstring json) {
     social::Tango::onSDKCallback(static_cast<unsigned>(actionId), Platform::toString(json));
 }
 

@@ -38,7 +38,8 @@ Result readProfile(JsonView root, Action& action) {
         action.error += "Tango.onSDKCallback() Not contains Profile\n";
         return Result::Cancelled;
     }
-    if (const auto profiles = root["Profile"].elements(); !profiles.empty()) addUser(action, profiles.front());
+    if (const auto profiles = root["Profile"].elements(); !profiles.empty())
+        addUser(action, profiles.front());
     return Result::Done;
 }
 
@@ -146,7 +147,8 @@ void Tango_onActivityResult(const std::string& json) {
     JsonHelper::Document note;
     if (!note.parse(json)) return rt::log("Tango::onAppOpen() json parse error. %s", json.c_str());
     const std::string type = note["type"].asString();
-    if (type != "gift" && type != "share") rt::log("Tango::onAppOpen() type(%s) not supported.", type.c_str());
+    if (type != "gift" && type != "share")
+        rt::log("Tango::onAppOpen() type(%s) not supported.", type.c_str());
 }
 
 } // namespace social

@@ -26,16 +26,18 @@ constexpr Pose landing[] = {
 };
 
 constexpr Pose twoHops[] = {
-    {0.16f, -4, {1.05f, 0.95f}}, {0.19999999f, 14, {0.97f, 1.01f}}, {0.16f, 2, {0.97f, 1.01f}},
-    {0.08f, -4, {1.06f, 0.95f}}, {0.19999999f, 14, {0.97f, 1.01f}}, {0.16f, 2, {0.97f, 1.01f}},
-    {0.08f, -4, {1.05f, 0.95f}}, {0.08f, 0, {1, 1}},
+    {0.16f, -4, {1.05f, 0.95f}},       {0.19999999f, 14, {0.97f, 1.01f}},
+    {0.16f, 2, {0.97f, 1.01f}},        {0.08f, -4, {1.06f, 0.95f}},
+    {0.19999999f, 14, {0.97f, 1.01f}}, {0.16f, 2, {0.97f, 1.01f}},
+    {0.08f, -4, {1.05f, 0.95f}},       {0.08f, 0, {1, 1}},
 };
 
 rt::Action* through(std::span<const Pose> poses, EaseType ease, const rt::Node& node, rt::Vec2 restScale) {
     std::vector<rt::Action*> steps;
     for (const Pose& pose : poses) {
         const rt::Vec2 position = node.position() + rt::Vec2{0, pose.lift};
-        steps.push_back(ActionCreator::getEaseMoveScale(pose.duration, ease, position, restScale * pose.stretch));
+        steps.push_back(
+            ActionCreator::getEaseMoveScale(pose.duration, ease, position, restScale * pose.stretch));
     }
     return act::sequence(steps);
 }
@@ -53,7 +55,8 @@ rt::Action* ActionFactory::getFullDropEndAction(rt::Node* node, float sx, float 
 rt::Action* ActionFactory::getPromptScaleAction(rt::Node*, float sx, float sy) {
     constexpr float halfPulse = 0.39999998f;
     const rt::Vec2 rest{sx, sy};
-    return act::repeat(act::sequence({act::scaleTo(halfPulse, rest * 1.16f), act::scaleTo(halfPulse, rest)}), 3);
+    return act::repeat(act::sequence({act::scaleTo(halfPulse, rest * 1.16f), act::scaleTo(halfPulse, rest)}),
+                       3);
 }
 
 rt::Action* ActionFactory::getPromptJumpAction(rt::Node* node, float sx, float sy) {

@@ -26,16 +26,17 @@ public:
         const rt::Playback playback{var.durationTo, var.durationTween, var.loop, var.tweenEasing};
         if (var.index >= 0 && var.index < animation.movementCount())
             animation.play(var.index, playback);
-        else if (RT_ASSERT(animation.hasMovement(var.name), "AnimationHelper: animation name or index invalid"))
+        else if (RT_ASSERT(animation.hasMovement(var.name),
+                           "AnimationHelper: animation name or index invalid"))
             animation.play(var.name, playback);
     }
 
 private:
     void listenTo(rt::ArmatureAnimation& animation) {
-        animation.onMovementEvent = [self = rt::Ref(this)](rt::Armature&, rt::MovementEvent event, const auto&) {
-            self->onMovementEvent(event);
-        };
-        animation.onFrameEvent = [self = rt::Ref(this)](rt::Bone& bone, const std::string& event, int key, int now) {
+        animation.onMovementEvent = [self = rt::Ref(this)](rt::Armature&, rt::MovementEvent event,
+                                                           const auto&) { self->onMovementEvent(event); };
+        animation.onFrameEvent = [self = rt::Ref(this)](rt::Bone& bone, const std::string& event, int key,
+                                                        int now) {
             const auto held = self;
             if (held->var.onFrameEvent) held->var.onFrameEvent(&bone, event, key, now);
         };
@@ -110,8 +111,11 @@ void AnimationHelper::playAnimationWithEnterLoop(rt::Armature* armature, float d
     const auto loop = [armature, loopIndex] {
         armature->animation().play(loopIndex, {.blendFrames = 0, .loop = rt::Playback::looped});
     };
-    playAnimation(
-        {.armature = armature, .delay = delay, .hideUntilStart = true, .index = enterIndex, .onComplete = loop});
+    playAnimation({.armature = armature,
+                   .delay = delay,
+                   .hideUntilStart = true,
+                   .index = enterIndex,
+                   .onComplete = loop});
 }
 
 void AnimationHelper::playUIAction(rt::ui::LayoutAction* action, float delay, std::function<void()> onDone) {

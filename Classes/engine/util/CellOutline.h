@@ -71,7 +71,9 @@ struct BorderLayout {
     rt::Size border; ///< The band's thickness, and so the size of a corner piece.
 
     /// The middle of the nine-grid whose rim is one cell's border.
-    rt::Rect innerRect() const { return {border.extent(), {cell.width - border.width, cell.height - border.height}}; }
+    rt::Rect innerRect() const {
+        return {border.extent(), {cell.width - border.width, cell.height - border.height}};
+    }
     float height(int rows) const { return border.height + static_cast<float>(rows) * cell.height; }
 
     rt::Vec2 placeOf(CellOutline::Cell background) const;

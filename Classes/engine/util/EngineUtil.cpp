@@ -20,7 +20,8 @@ void send(rt::HttpMethod method, const std::string& url, const std::string& body
     rt::sendHttp(std::move(request), [callback = std::move(callback)](const rt::HttpResponse& response) {
         if (!response.succeeded)
             rt::log("HttpRequestCallBack.onload() url=%s status=%d", response.url.c_str(), response.status);
-        if (callback) callback(&response.body, response.succeeded ? ErrorCode::Success : ErrorCode::RequestFailed);
+        if (callback)
+            callback(&response.body, response.succeeded ? ErrorCode::Success : ErrorCode::RequestFailed);
     });
 }
 
@@ -33,8 +34,9 @@ rt::Action* createCallFunction(std::function<void()> callback) {
 rt::Object* createScheduler(float interval, bool paused, std::function<void(float)> callback) {
     auto* proxy = rt::make<rt::Object>();
     // The entry holds its own target, which the scheduler does not while it is paused.
-    rt::Scheduler::shared().every(proxy, "step", interval,
-                                  [held = rt::Ref(proxy), callback = std::move(callback)](float dt) { callback(dt); });
+    rt::Scheduler::shared().every(
+        proxy, "step", interval,
+        [held = rt::Ref(proxy), callback = std::move(callback)](float dt) { callback(dt); });
     rt::Scheduler::shared().setPaused(proxy, paused);
     return proxy;
 }
@@ -57,15 +59,15 @@ rt::Armature* playArmatureAnimation(rt::Vec2 position, const std::string& armatu
 
 void setArmatureAnimationEvent(rt::Armature* armature, const std::string& movement,
                                std::function<void()> callback) {
-    armature->animation().onMovementEvent = [movement, callback](rt::Armature& source, rt::MovementEvent event,
-                                                                 const std::string& name) {
-        if (event != rt::MovementEvent::Complete || name != movement) return;
-        const auto done = callback; // Dropping the receiver destroys what it has captured.
-        source.stopActions();
-        source.setVisible(false);
-        source.animation().onMovementEvent = nullptr;
-        if (done) done();
-    };
+    armature->animation().onMovementEvent =
+        [movement, callback](rt::Armature& source, rt::MovementEvent event, const std::string& name) {
+            if (event != rt::MovementEvent::Complete || name != movement) return;
+            const auto done = callback; // Dropping the receiver destroys what it has captured.
+            source.stopActions();
+            source.setVisible(false);
+            source.animation().onMovementEvent = nullptr;
+            if (done) done();
+        };
 }
 
 rt::Vec2 getOffsetToCenter() {

@@ -24,7 +24,8 @@ bool showAtSize(rt::Sprite& sprite, const std::string& path, rt::Vec2 shownSize)
 
 /// Calls back with the photo's file, at once when it is cached, and not at all when there is none. A download
 /// holds `host` and turns a spinner on it.
-void fetch(const std::string& id, rt::Node* host, std::function<bool()> stillWanted, PicCache::PathCallback show) {
+void fetch(const std::string& id, rt::Node* host, std::function<bool()> stillWanted,
+           PicCache::PathCallback show) {
     PicCache* cache = PicCache::shared();
     if (!cache->hasPhoto(id)) return;
     if (const std::string cached = cache->cachedPath(id); !cached.empty()) return show(cached);
@@ -60,25 +61,29 @@ void FriendPicCache::initWithId(const std::string& id, rt::Sprite* sprite, Still
             showAtSize(*sprite, path, sprite->size().extent() * sprite->scale());
         };
     }
-    fetch(id, sprite, [sprite, stillWanted] { return !stillWanted || stillWanted(sprite); }, std::move(onPath));
+    fetch(
+        id, sprite, [sprite, stillWanted] { return !stillWanted || stillWanted(sprite); }, std::move(onPath));
 }
 
 void FriendPicCache::initWithId(const std::string& id, rt::ui::Image* imageView, StillWanted stillWanted) {
     if (!imageView) return;
-    initWithId(id, imageView->sprite(), std::move(stillWanted), [view = rt::Ref(imageView)](const std::string& path) {
-        if (!rt::FrameCache::wholeFile(path)) return;
-        view->setKeepsImageSize(false);
-        view->setImage(path);
-    });
+    initWithId(id, imageView->sprite(), std::move(stillWanted),
+               [view = rt::Ref(imageView)](const std::string& path) {
+                   if (!rt::FrameCache::wholeFile(path)) return;
+                   view->setKeepsImageSize(false);
+                   view->setImage(path);
+               });
 }
 
 void FriendPicCache::initWithId(const std::string& id, rt::Bone* bone, rt::Sprite* sprite) {
     if (!bone) return;
     const rt::Ref photo = sprite ? sprite : rt::make<rt::Sprite>();
-    fetch(id, sprite ? static_cast<rt::Node*>(sprite) : bone, {}, [bone = rt::Ref(bone), photo](const std::string& path) {
-        const rt::Node* display = bone->shownDisplay();
-        if (display && showAtSize(*photo, path, display->size().extent() * bone->scale())) bone->setDisplay(0, photo);
-    });
+    fetch(id, sprite ? static_cast<rt::Node*>(sprite) : bone, {},
+          [bone = rt::Ref(bone), photo](const std::string& path) {
+              const rt::Node* display = bone->shownDisplay();
+              if (display && showAtSize(*photo, path, display->size().extent() * bone->scale()))
+                  bone->setDisplay(0, photo);
+          });
 }
 
 void FriendPicCache::addRoundPhoto(const std::string& id, rt::Node* frame) {

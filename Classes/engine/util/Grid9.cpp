@@ -40,7 +40,8 @@ rt::SpriteFrame* extractLeftRight(const rt::SpriteFrame* frame, bool left) {
     return extractPart(frame, 2, 1, left ? 0 : 1, 0);
 }
 
-std::vector<rt::SpriteFrame*> extract4SpriteFrame(const rt::SpriteFrame* frame, bool tl, bool tr, bool bl, bool br) {
+std::vector<rt::SpriteFrame*> extract4SpriteFrame(const rt::SpriteFrame* frame, bool tl, bool tr, bool bl,
+                                                  bool br) {
     const bool wanted[] = {tl, tr, bl, br};
     std::vector<rt::SpriteFrame*> quarters;
     for (int i = 0; i < 4; ++i)
@@ -82,12 +83,13 @@ std::vector<rt::Sprite*> grid9ScaleSprite(const Grid9Frames& frames, rt::Rect la
     return sprites;
 }
 
-std::vector<rt::Sprite*> grid9ScaleSprite(rt::Texture* texture, rt::Rect source, rt::Rect inner, rt::Rect layout,
-                                          rt::Rect target) {
+std::vector<rt::Sprite*> grid9ScaleSprite(rt::Texture* texture, rt::Rect source, rt::Rect inner,
+                                          rt::Rect layout, rt::Rect target) {
     return grid9ScaleSprite(extractGrid9(texture, source, inner), layout, target);
 }
 
-std::vector<rt::Sprite*> grid9ScaleSprite(rt::Texture* texture, rt::Rect source, rt::Rect inner, rt::Rect target) {
+std::vector<rt::Sprite*> grid9ScaleSprite(rt::Texture* texture, rt::Rect source, rt::Rect inner,
+                                          rt::Rect target) {
     const rt::Rect layout{inner.x, inner.y, inner.width + target.width - source.width,
                           inner.height + target.height - source.height};
     return grid9ScaleSprite(texture, source, inner, layout, target);

@@ -34,7 +34,8 @@ struct Border {
 rt::SpriteFrame* extractTopBottom(const rt::SpriteFrame* frame, bool top);
 rt::SpriteFrame* extractLeftRight(const rt::SpriteFrame* frame, bool left);
 /// The chosen quarters, in the order of the arguments.
-std::vector<rt::SpriteFrame*> extract4SpriteFrame(const rt::SpriteFrame* frame, bool tl, bool tr, bool bl, bool br);
+std::vector<rt::SpriteFrame*> extract4SpriteFrame(const rt::SpriteFrame* frame, bool tl, bool tr, bool bl,
+                                                  bool br);
 
 /// Cuts `source` around `inner`, which is relative to it.
 Grid9Frames extractGrid9(rt::Texture* texture, rt::Rect source, rt::Rect inner);
@@ -43,10 +44,11 @@ Grid9Frames extractGrid9(const rt::SpriteFrame* frame, rt::Rect inner);
 /// Nine sprites without a parent that fill `target`. The middle one covers `layout`, which counts right and
 /// down from the target's top left corner.
 std::vector<rt::Sprite*> grid9ScaleSprite(const Grid9Frames& frames, rt::Rect layout, rt::Rect target);
-std::vector<rt::Sprite*> grid9ScaleSprite(rt::Texture* texture, rt::Rect source, rt::Rect inner, rt::Rect layout,
-                                          rt::Rect target);
+std::vector<rt::Sprite*> grid9ScaleSprite(rt::Texture* texture, rt::Rect source, rt::Rect inner,
+                                          rt::Rect layout, rt::Rect target);
 /// The same with the corners at their own size.
-std::vector<rt::Sprite*> grid9ScaleSprite(rt::Texture* texture, rt::Rect source, rt::Rect inner, rt::Rect target);
+std::vector<rt::Sprite*> grid9ScaleSprite(rt::Texture* texture, rt::Rect source, rt::Rect inner,
+                                          rt::Rect target);
 std::vector<rt::Sprite*> grid9ScaleSprite(const rt::SpriteFrame* frame, Border border, rt::Rect target);
 
 /// A sprite whose top left corner lies at the point.

@@ -13,7 +13,8 @@ namespace {
 /// named "mail.json" would shadow the game's own file.
 std::string photoUrl(const std::string& id) {
     const Social* social = Social::shared();
-    const std::string url = (social->getMe().getId() == id ? social->getMe() : social->getFriend(id)).getPhoto();
+    const std::string url =
+        (social->getMe().getId() == id ? social->getMe() : social->getFriend(id)).getPhoto();
     return url.starts_with("http://") || url.starts_with("https://") ? url : "";
 }
 
@@ -51,8 +52,9 @@ void PicCache::getPicFromInternet(const std::string& id, PathCallback onPath) {
     const std::string url = photoUrl(id);
     if (const std::string cached = cachedPath(id); !cached.empty()) onPath(cached);
 
-    EngineUtil::httpGetRequest(url, [path = cacheFile(url), onPath](const std::string* body, ErrorCode error) {
-        rt::log("PicCache::callback: path = %s", path.c_str());
-        onPath(error == ErrorCode::Success && store(*body, path) ? path : "");
-    });
+    EngineUtil::httpGetRequest(url,
+                               [path = cacheFile(url), onPath](const std::string* body, ErrorCode error) {
+                                   rt::log("PicCache::callback: path = %s", path.c_str());
+                                   onPath(error == ErrorCode::Success && store(*body, path) ? path : "");
+                               });
 }

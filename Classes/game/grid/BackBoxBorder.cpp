@@ -12,8 +12,8 @@
 BackBoxBorder* BackBoxBorder::create(int imageWidth, int imageHeight, int cellWidth, int cellHeight,
                                      const std::string& folder, const std::string& sheet, unsigned,
                                      bool cellsAbove) {
-    return rt::create<BackBoxBorder>(rt::Size{imageWidth, imageHeight}, rt::Size{cellWidth, cellHeight}, folder,
-                                     sheet, cellsAbove);
+    return rt::create<BackBoxBorder>(rt::Size{imageWidth, imageHeight}, rt::Size{cellWidth, cellHeight},
+                                     folder, sheet, cellsAbove);
 }
 
 bool BackBoxBorder::init(rt::Size image, rt::Size cell, const std::string& folder, const std::string& sheet,
@@ -71,7 +71,8 @@ rt::Node* BackBoxBorder::addPiece(rt::SpriteFrame* frame, rt::Vec2 topDown) {
 }
 
 void BackBoxBorder::runFadeAction(float duration, bool fadeIn) {
-    for (rt::Node* piece : children()) piece->run(fadeIn ? rt::act::fadeIn(duration) : rt::act::fadeOut(duration));
+    for (rt::Node* piece : children())
+        piece->run(fadeIn ? rt::act::fadeIn(duration) : rt::act::fadeOut(duration));
 }
 
 const BackBoxBorder::Contours& BackBoxBorder::getContourPoint(bool recompute) {
@@ -85,7 +86,8 @@ void BackBoxBorder::calculateContourPoint() {
     if (!mission) return;
     for (const SurroundAnime::Orbit& orbit : SurroundAnime::generateOrbit(mission->filterBackBoxBgMatrix())) {
         auto& points = contourPoints.emplace_back();
-        for (const auto [x, y] : orbit) points.push_back(convertToUICoordina(static_cast<float>(x), static_cast<float>(y)));
+        for (const auto [x, y] : orbit)
+            points.push_back(convertToUICoordina(static_cast<float>(x), static_cast<float>(y)));
     }
 }
 

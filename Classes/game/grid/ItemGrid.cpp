@@ -57,7 +57,8 @@ rt::Rect ItemGrid::getPlayBoundingBox() const {
     if (!parent()) return {};
     const rt::Rect box = bounds();
     const rt::Vec2 zoom = parent()->scale();
-    return {position() + (box.origin() - parent()->size().centre()) * zoom, {box.width * zoom.x, box.height * zoom.y}};
+    return {position() + (box.origin() - parent()->size().centre()) * zoom,
+            {box.width * zoom.x, box.height * zoom.y}};
 }
 
 void ItemGrid::downTo(int col, int row) {
@@ -80,7 +81,8 @@ void ItemGrid::onWorldTimerRunHander(float dt) {
     float x = position().x + dropSpeedX * dt;
     if (dropSpeedX == 0) {
         const Config::GridCofig& grid = tuning();
-        dropSpeedY = std::min<float>(dropSpeedY + static_cast<float>(grid.DROP_G_SPEED) * dt, grid.DROP_MAX_SPEED);
+        dropSpeedY =
+            std::min<float>(dropSpeedY + static_cast<float>(grid.DROP_G_SPEED) * dt, grid.DROP_MAX_SPEED);
         x = dropTarget.x;
     }
     const float y = position().y - dropSpeedY * dt;
@@ -104,7 +106,8 @@ void ItemGrid::move(DIRECTION towards, std::function<void()> callback) {
         if (callback) callback();
         return;
     }
-    const rt::Vec2 offset(step.col * static_cast<int>(size().width), -step.row * static_cast<int>(size().height));
+    const rt::Vec2 offset(step.col * static_cast<int>(size().width),
+                          -step.row * static_cast<int>(size().height));
     run(act::sequence({act::moveBy(tuning().SWAP_TIME, offset), act::call(std::move(callback))}));
 }
 
@@ -149,6 +152,7 @@ void ItemGrid::reopenCell() const {
 
 void ItemGrid::wearDownTo(GridType type) {
     gridType = type;
-    if (Mission* mission = MissionManager::sharedManager()->getMission()) mission->setMissionMatrix(coordina, type);
+    if (Mission* mission = MissionManager::sharedManager()->getMission())
+        mission->setMissionMatrix(coordina, type);
     reopenCell();
 }

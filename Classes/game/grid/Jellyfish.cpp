@@ -3,7 +3,8 @@
 #include "engine/util/ActionFactory.h"
 #include "runtime/armature/Armature.h"
 
-Jellyfish::Jellyfish(GridType type, rt::Armature* armature) : ItemGrid(type, armature), colour(GridCode::units(type)) {
+Jellyfish::Jellyfish(GridType type, rt::Armature* armature)
+    : ItemGrid(type, armature), colour(GridCode::units(type)) {
     play2RestMotion();
 }
 

@@ -13,7 +13,8 @@ MimosaGrid::MimosaGrid(GridType type, rt::Armature* armature)
 }
 
 void MimosaGrid::play(Motion motion) {
-    playOnce((getGridType() == GridCode::toughMimosa ? "1-" : "2-") + std::to_string(static_cast<int>(motion)));
+    playOnce((getGridType() == GridCode::toughMimosa ? "1-" : "2-") +
+             std::to_string(static_cast<int>(motion)));
 }
 
 void MimosaGrid::play1SmartMotion() {

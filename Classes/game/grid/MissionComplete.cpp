@@ -26,8 +26,10 @@ void MissionComplete::onEnter() {
 
 void MissionComplete::playBanner() {
     if (wellDoneArmature->animation().movementCount() > 0)
-        AnimationHelper::playAnimation(
-            {.armature = wellDoneArmature, .hideUntilStart = true, .index = 0, .onComplete = completeCallback});
+        AnimationHelper::playAnimation({.armature = wellDoneArmature,
+                                        .hideUntilStart = true,
+                                        .index = 0,
+                                        .onComplete = completeCallback});
     else if (completeCallback)
         completeCallback();
 }

@@ -21,7 +21,8 @@ std::vector<SurroundAnime::Orbit> SurroundAnime::generateOrbit(const std::vector
 
 void SurroundAnime::drawEdgeLine(const CellOutline::Edge& edge) {
     const std::string key = keyOf(edge.cell, edge.side);
-    const auto previous = CellOutline::beyond(edge.cell, edge.isHorizontal() ? CellOutline::Left : CellOutline::Top);
+    const auto previous =
+        CellOutline::beyond(edge.cell, edge.isHorizontal() ? CellOutline::Left : CellOutline::Top);
     Line& line = edge.startRunsOn ? lineAt(previous, edge.side) : lines[key];
     lineOfSide[key] = &line;
 

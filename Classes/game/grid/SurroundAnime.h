@@ -34,6 +34,6 @@ private:
     Line& lineAt(CellOutline::Cell cell, CellOutline::Side side);
     std::vector<Orbit> walk();
 
-    std::map<std::string, Line> lines;     ///< By the key of the run's left or upper side.
+    std::map<std::string, Line> lines; ///< By the key of the run's left or upper side.
     std::map<std::string, Line*> lineOfSide;
 };

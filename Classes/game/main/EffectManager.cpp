@@ -15,10 +15,11 @@ namespace {
 
 constexpr int effectSheetCount = 4;
 constexpr const char* armatureFiles[] = {
-    "clear", "conver", "rocket", "rocket1to3", "bomb13", "cage", "efIce", "blackStone", "Magma", "leaf", "leafGreen",
-    "jiandao", "mobang", "tushua", "wangdou", "zhuagou", "zhenzhu", "NoMatch", "Final", "GrandFinaleBomb",
-    "finalExCollect", "finalExMatch", "finalExStar", "showMatchTips", "cross", "select", "bossDead", "AutoMacthType",
-    "autoMatchOutline", "autoMatchcircle"};
+    "clear",  "conver",          "rocket",         "rocket1to3",    "bomb13",           "cage",
+    "efIce",  "blackStone",      "Magma",          "leaf",          "leafGreen",        "jiandao",
+    "mobang", "tushua",          "wangdou",        "zhuagou",       "zhenzhu",          "NoMatch",
+    "Final",  "GrandFinaleBomb", "finalExCollect", "finalExMatch",  "finalExStar",      "showMatchTips",
+    "cross",  "select",          "bossDead",       "AutoMacthType", "autoMatchOutline", "autoMatchcircle"};
 
 using Setting = float ConfigEffect::*;
 
@@ -98,7 +99,8 @@ void EffectManager::bindMaterial() {
     auto& frames = rt::FrameCache::shared();
     for (int sheet = 1; sheet <= effectSheetCount; ++sheet)
         frames.addSheet(rt::format("effectResources/effectResources%d.plist", sheet));
-    for (const char* name : armatureFiles) AnimationHelper::loadArmatureInfo(rt::format("effect/%s.ExportJson", name));
+    for (const char* name : armatureFiles)
+        AnimationHelper::loadArmatureInfo(rt::format("effect/%s.ExportJson", name));
     frames.addSheet("animalPic.plist");
     frames.addSheet("effect/match.plist");
 }
@@ -153,7 +155,8 @@ rt::Armature* EffectManager::play(rt::Vec2 point, const std::string& armature, c
 
 rt::Armature* EffectManager::play(rt::Vec2 point, const ArmatureEffect& effect, Callback callback, int loop,
                                   rt::Node* parent) {
-    if (effect.id != EffectID::None) return play(point, effect.armature, effect.animation, callback, loop, parent);
+    if (effect.id != EffectID::None)
+        return play(point, effect.armature, effect.animation, callback, loop, parent);
     skip(std::move(callback), parent);
     return nullptr;
 }
@@ -202,13 +205,16 @@ void EffectManager::playHorizontal(rt::Vec2 point, Callback callback, EffectID i
 
 void EffectManager::playVertical(rt::Vec2 point, Callback callback, EffectID id, rt::Node* parent) {
     const auto overshoot = static_cast<float>(tuning.RocketOffset);
-    launchRocket(point, {point.x, VisibleRect::top().y + overshoot}, id, std::move(callback), parent)->setRotation(90);
+    launchRocket(point, {point.x, VisibleRect::top().y + overshoot}, id, std::move(callback), parent)
+        ->setRotation(90);
     launchRocket(point, {point.x, VisibleRect::bottom().y - overshoot}, id, {}, parent)->setRotation(-90);
 }
 
-rt::Node* EffectManager::launchRocket(rt::Vec2 from, rt::Vec2 to, EffectID id, Callback callback, rt::Node* parent) {
+rt::Node* EffectManager::launchRocket(rt::Vec2 from, rt::Vec2 to, EffectID id, Callback callback,
+                                      rt::Node* parent) {
     const ArmatureEffect art = getArmature(id);
-    rt::Armature* rocket = EngineUtil::playArmatureAnimation(from, art.armature, art.animation, rt::Playback::own);
+    rt::Armature* rocket =
+        EngineUtil::playArmatureAnimation(from, art.armature, art.animation, rt::Playback::own);
     armatureStart(rocket, 0, parent);
     rocket->run(act::sequence({act::moveTo(tuning.flyTime, to), finish(std::move(callback))}));
     return rocket;

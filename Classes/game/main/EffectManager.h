@@ -131,8 +131,8 @@ private:
     static rt::Action* finish(Callback callback);
     /// The rocket's art points left.
     rt::Node* launchRocket(rt::Vec2 from, rt::Vec2 to, EffectID id, Callback callback, rt::Node* parent);
-    rt::ParticleSystem* launchTrail(const std::string& name, rt::Vec2 from, rt::Vec2 to, float moveTime, float delay,
-                                    rt::Node* parent, Callback callback);
+    rt::ParticleSystem* launchTrail(const std::string& name, rt::Vec2 from, rt::Vec2 to, float moveTime,
+                                    float delay, rt::Node* parent, Callback callback);
     void playThreeRockets(rt::Vec2 point, bool rows, Callback callback, rt::Node* parent);
     rt::Armature* createMarker(rt::Node* parent);
 

@@ -50,18 +50,21 @@ void EffectManager::collectFly(rt::Node* node, rt::Vec2 from, rt::Vec2 to, rt::V
 
     const float bendX = (control.x != 0 ? control.x : from.x) - tuning.collectFlyOffsetX;
     const float seconds = static_cast<float>(index) * tuning.collectFlyUnitTime + tuning.collectFlyBaseTime;
-    rt::Action* swell = act::sequence({act::scaleTo(seconds * tuning.collectFlyBigDuration, tuning.collectFlyBigScale),
-                                       act::scaleTo(seconds * tuning.collectFlySmallDuration, tuning.collectFlySmallScale)});
-    node->run(act::sequence({act::scaleTo(tuning.collectFlyBeginToBigDuration, tuning.collectFlyBeginToBigScale),
-                             act::delay(delay),
-                             act::together({swell, swoop(seconds, from, to, bendX, bendX, tuning.collectFlyRate)}),
-                             finish(std::move(callback))}));
+    rt::Action* swell =
+        act::sequence({act::scaleTo(seconds * tuning.collectFlyBigDuration, tuning.collectFlyBigScale),
+                       act::scaleTo(seconds * tuning.collectFlySmallDuration, tuning.collectFlySmallScale)});
+    node->run(
+        act::sequence({act::scaleTo(tuning.collectFlyBeginToBigDuration, tuning.collectFlyBeginToBigScale),
+                       act::delay(delay),
+                       act::together({swell, swoop(seconds, from, to, bendX, bendX, tuning.collectFlyRate)}),
+                       finish(std::move(callback))}));
 }
 
 void EffectManager::collectFly(GridType type, rt::Vec2 from, rt::Vec2 to, rt::Vec2 control, unsigned index,
                                Callback callback, float delay, rt::Node* parent) {
     const bool hasFlightPicture = GridCode::isAnimal(type) || type == GridCode::thinFloor;
-    auto* picture = rt::Sprite::fromFrameName(rt::format("animalPic/%s%d.png", hasFlightPicture ? "fly" : "", type));
+    auto* picture =
+        rt::Sprite::fromFrameName(rt::format("animalPic/%s%d.png", hasFlightPicture ? "fly" : "", type));
     collectFly(picture, from, to, control, index, std::move(callback), delay, parent);
 }
 
@@ -69,11 +72,13 @@ void EffectManager::playClearEffect(GridType type, rt::Vec2 point, float startSc
                                     Callback callback, rt::Node* parent) {
     if (!GridCode::isOccupied(type)) return;
     // Anything can be transformed, but not everything has such a picture.
-    auto* picture = rt::Sprite::fromFrame(rt::FrameCache::shared().find(rt::format("animalPic/fly%d.png", type)));
+    auto* picture =
+        rt::Sprite::fromFrame(rt::FrameCache::shared().find(rt::format("animalPic/fly%d.png", type)));
     picture->setScale(startScale);
     picture->setPosition(point);
     armatureStart(picture, frontZ, parent);
-    picture->run(act::sequence({act::scaleTo(tuning.transformScaleToSmallDuration, endScale), finish(std::move(callback))}));
+    picture->run(act::sequence(
+        {act::scaleTo(tuning.transformScaleToSmallDuration, endScale), finish(std::move(callback))}));
 }
 
 // The bonus run.
@@ -83,19 +88,22 @@ void EffectManager::grandFinale(rt::Vec2 from, rt::Vec2 to, Callback callback, r
     grandFinaleFly(from, to, std::move(callback), parent);
 }
 
-void EffectManager::grandFinale(rt::Vec2 from, rt::Vec2 to, float delay, Callback callback, rt::Node* parent) {
+void EffectManager::grandFinale(rt::Vec2 from, rt::Vec2 to, float delay, Callback callback,
+                                rt::Node* parent) {
     rt::Node* host = hostFor(parent);
-    effectLayer->run(act::callAfter(delay, rt::whileAlive(host, [=, this] { grandFinale(from, to, callback, host); })));
+    effectLayer->run(
+        act::callAfter(delay, rt::whileAlive(host, [=, this] { grandFinale(from, to, callback, host); })));
 }
 
 void EffectManager::grandFinale(rt::Vec2 to, float delay, Callback callback, rt::Node* parent) {
-    grandFinale({tuning.grandFinaleOriginalX, tuning.grandFinaleOriginalY}, to, delay, std::move(callback), parent);
+    grandFinale({tuning.grandFinaleOriginalX, tuning.grandFinaleOriginalY}, to, delay, std::move(callback),
+                parent);
 }
 
 void EffectManager::grandFinaleFly(rt::Vec2 from, rt::Vec2 to, Callback callback, rt::Node* parent) {
     SoundHelper::getInstance()->playEffect("Final_spot");
-    rt::ParticleSystem* spark =
-        launchTrail("fly", from, to, tuning.grandFinaleflyTime, tuning.grandFinaleflyDelay, parent, std::move(callback));
+    rt::ParticleSystem* spark = launchTrail("fly", from, to, tuning.grandFinaleflyTime,
+                                            tuning.grandFinaleflyDelay, parent, std::move(callback));
     spark->settings().life.base = tuning.grandFinaleflyTime;
 }
 
@@ -107,7 +115,8 @@ void EffectManager::starGrandFinale(Callback callback, rt::Node* parent) {
     play(VisibleRect::center(), "Final", "1", std::move(callback), 0, parent);
 }
 
-void EffectManager::playGrandFinalStar(rt::Vec2 from, rt::Vec2 to, float delay, Callback callback, rt::Node* parent) {
+void EffectManager::playGrandFinalStar(rt::Vec2 from, rt::Vec2 to, float delay, Callback callback,
+                                       rt::Node* parent) {
     rt::Armature* star = EngineUtil::playArmatureAnimation(from, "finalExStar", "2", rt::Playback::looped);
     star->setScale(tuning.grandFinaleStarDefaultScale);
     star->animation().setSpeedScale(starAnimationSpeed);
@@ -117,20 +126,22 @@ void EffectManager::playGrandFinalStar(rt::Vec2 from, rt::Vec2 to, float delay, 
         playItem(to, EffectID::StarLanding);
         if (callback) callback();
     };
-    star->run(act::sequence({act::delay(delay),
-                             act::scaleTo(tuning.grandFinaleStarToBigDuration, tuning.grandFinaleStarToBigScale),
-                             act::delay(tuning.grandFinaleStarWaitTime),
-                             swoop(tuning.grandFinaleStarflyTime, from, to, from.x - tuning.grandFinaleStarFlyOffsetX,
-                                   from.x, tuning.grandFinaleStarflyRate),
-                             finish(land)}));
+    star->run(act::sequence(
+        {act::delay(delay),
+         act::scaleTo(tuning.grandFinaleStarToBigDuration, tuning.grandFinaleStarToBigScale),
+         act::delay(tuning.grandFinaleStarWaitTime),
+         swoop(tuning.grandFinaleStarflyTime, from, to, from.x - tuning.grandFinaleStarFlyOffsetX, from.x,
+               tuning.grandFinaleStarflyRate),
+         finish(land)}));
 }
 
 void EffectManager::playMatchEffect(rt::Vec2 point, Callback callback, rt::Node* parent) {
     play(point, "finalExMatch", "1", std::move(callback), 0, parent);
 }
 
-rt::ParticleSystem* EffectManager::launchTrail(const std::string& name, rt::Vec2 from, rt::Vec2 to, float moveTime,
-                                               float delay, rt::Node* parent, Callback callback) {
+rt::ParticleSystem* EffectManager::launchTrail(const std::string& name, rt::Vec2 from, rt::Vec2 to,
+                                               float moveTime, float delay, rt::Node* parent,
+                                               Callback callback) {
     auto* trail = rt::ParticleSystem::fromFile("partical/" + name + ".plist");
     trail->setPosition(from);
     armatureStart(trail, 0, parent);

@@ -71,7 +71,8 @@ rt::Node* createRainbowSide(const char* file, const WindowSide& side) {
     auto* emitter = rt::ParticleSystem::fromFile(file);
     rt::EmitterSettings& settings = emitter->settings();
     const float fileReach = std::exchange(settings.position.variance.y, length / 2);
-    if (fileReach > 0) emitter->setTotalParticles(static_cast<int>(static_cast<float>(settings.total) * length / fileReach));
+    if (fileReach > 0)
+        emitter->setTotalParticles(static_cast<int>(static_cast<float>(settings.total) * length / fileReach));
     if (side.reversed) settings.angle.base += 180;
     emitter->setPositionType(rt::ParticleSystem::PositionType::Grouped);
     emitter->setRotation(side.horizontal ? 90 : 0);
@@ -97,14 +98,15 @@ rt::Armature* EffectManager::noMatch(Callback callback, rt::Node* parent) {
     return play(VisibleRect::center(), "NoMatch", "1", std::move(callback), 0, parent);
 }
 
-void EffectManager::noMatchParticle(const std::string& name, rt::Vec2 from, rt::Vec2 to, float moveTime, float delay,
-                                    rt::Node* parent, Callback callback) {
+void EffectManager::noMatchParticle(const std::string& name, rt::Vec2 from, rt::Vec2 to, float moveTime,
+                                    float delay, rt::Node* parent, Callback callback) {
     launchTrail(name, from, to, moveTime, delay, parent, std::move(callback));
 }
 
 void EffectManager::wellDoneParticleEffect(float moveTime, float delay, rt::Node* parent, Callback callback) {
     noMatchParticle("NoMatch", VisibleRect::left(), VisibleRect::center(), moveTime, delay, parent, {});
-    noMatchParticle("NoMatch", VisibleRect::right(), VisibleRect::center(), moveTime, delay, parent, std::move(callback));
+    noMatchParticle("NoMatch", VisibleRect::right(), VisibleRect::center(), moveTime, delay, parent,
+                    std::move(callback));
 }
 
 // Praise.
@@ -112,7 +114,8 @@ void EffectManager::wellDoneParticleEffect(float moveTime, float delay, rt::Node
 void EffectManager::showMatchType(ClearMode mode, rt::Vec2, Callback callback, rt::Node* parent) {
     const char* shape = pictureOfShape(mode);
     if (!shape) return;
-    rt::Node* words = layoutCenter(rt::make<rt::Node>(), rt::Sprite::named(shape), rt::Sprite::named("imgMatch.png"));
+    rt::Node* words =
+        layoutCenter(rt::make<rt::Node>(), rt::Sprite::named(shape), rt::Sprite::named("imgMatch.png"));
     words->setPosition(praisePosition());
     words->setScale(0);
     words->setCascadesOpacity(true);
@@ -121,16 +124,21 @@ void EffectManager::showMatchType(ClearMode mode, rt::Vec2, Callback callback, r
 }
 
 rt::Action* EffectManager::showMatchTip(rt::Node* tip, Callback callback, rt::Node* parent, bool highlight) {
-    const auto highlighted = [&](Callback step) { return highlight ? act::call(rt::whileAlive(tip, step)) : nullptr; };
+    const auto highlighted = [&](Callback step) {
+        return highlight ? act::call(rt::whileAlive(tip, step)) : nullptr;
+    };
     const auto sparkle = [tip, host = rt::Weak(hostFor(parent))] {
         if (host) sparkleAround(*tip, *host);
     };
     return act::sequence({
-        act::together({act::fadeIn(tuning.matchTipsFadeInDuration), act::scaleTo(tuning.matchTipsFadeInDuration, 1)}),
+        act::together(
+            {act::fadeIn(tuning.matchTipsFadeInDuration), act::scaleTo(tuning.matchTipsFadeInDuration, 1)}),
         act::delay(tuning.matchTipsShowTime),
         highlighted(sparkle),
         act::scaleTo(tuning.matchTipsShowTime, 1.1f),
-        highlighted([tip] { tip->setColor({255, 255, 100}); }),
+        highlighted([tip] {
+            tip->setColor({255, 255, 100});
+        }),
         act::fadeOut(tuning.matchTipsFadeOutDuration),
         finish(std::move(callback)),
     });
@@ -147,7 +155,8 @@ rt::Node* EffectManager::layoutCenter(rt::Node* container, rt::Node* left, rt::N
 }
 
 void EffectManager::showAutoMatchType(int& count, rt::Vec2, Callback callback, rt::Node* parent) {
-    const int praise = std::min<int>(std::exchange(count, 0) - shortestPraisedCascade, std::ssize(praiseSounds) - 1);
+    const int praise =
+        std::min<int>(std::exchange(count, 0) - shortestPraisedCascade, std::ssize(praiseSounds) - 1);
     if (praise < 0) {
         if (callback) callback();
         return;
@@ -188,7 +197,8 @@ void EffectManager::removeOutline(rt::Node* parent, Outline kind, bool all) {
         parent->removeChildWithTag(kind == Outline::Rim ? rimTag : firstLineFrameTag);
 }
 
-void EffectManager::addAutoMatchEffect(int level, unsigned density, rt::Node* parent, const Callback& callback) {
+void EffectManager::addAutoMatchEffect(int level, unsigned density, rt::Node* parent,
+                                       const Callback& callback) {
     if (parent) outlineIn(*parent, cascadeTag).addAutoMatchEffect(level, density, parent, callback);
 }
 

@@ -15,7 +15,8 @@ public:
 
     void loadFtueData() override;
 
-    /// The map step of a player who has reached that level, 0 standing for this player's; 0 when there is none.
+    /// The map step of a player who has reached that level, 0 standing for this player's; 0 when there is
+    /// none.
     int getIdForMap(int level) const;
 
     void onEnterMap(const AreaForStep& areaFor);

@@ -26,7 +26,8 @@ namespace {
 
 /// A plain script lies in the source directory, or begins with a comment or an empty line.
 void unscrambleScript(const std::string& path, std::string& bytes) {
-    const bool plain = bytes.empty() || path.find(Config::ScriptSourceDir) != path.npos || bytes.find_first_of("-\r\n") == 0;
+    const bool plain =
+        bytes.empty() || path.find(Config::ScriptSourceDir) != path.npos || bytes.find_first_of("-\r\n") == 0;
     if (!plain) util::cryptoXOR(bytes, UpdateUtil::cryptoKey(path.c_str()));
 }
 
@@ -34,7 +35,8 @@ int runLoadedScript(lua_State* L, const std::string& source, const std::string& 
     const bool ran = script::compile(L, source, chunkName) && lua_pcall(L, 0, LUA_MULTRET, 0) == 0;
     lua_gc(L, LUA_GCCOLLECT, 0);
     if (ran) return 0;
-    rt::logFault("loadLuaFile() Run error: %s\n%s\n", source.c_str(), script::read<std::string>(L, -1).value_or("").c_str());
+    rt::logFault("loadLuaFile() Run error: %s\n%s\n", source.c_str(),
+                 script::read<std::string>(L, -1).value_or("").c_str());
     lua_pop(L, 1);
     return 1;
 }
@@ -76,12 +78,17 @@ void GM::registerLua() {
         .def("openSupport", SDK::openSupport);
     globals.def("DecorateButton", decorateButton);
     using Result = SettlementPanel::Result;
-    script::Table(L, "Settlement").set("None", Result::None).set("Next", Result::Next).set("Close", Result::Close).set("Retry", Result::Retry);
+    script::Table(L, "Settlement")
+        .set("None", Result::None)
+        .set("Next", Result::Next)
+        .set("Close", Result::Close)
+        .set("Retry", Result::Retry);
 }
 
 int GM::runScript(const std::string& path, bool useGivenPathOnly) {
     const std::string downloaded = Update::instance()->filesDirectory + path;
-    const std::string fullPath = !useGivenPathOnly && rt::files::exists(downloaded) ? downloaded : rt::files::fullPath(path);
+    const std::string fullPath =
+        !useGivenPathOnly && rt::files::exists(downloaded) ? downloaded : rt::files::fullPath(path);
     if (!rt::files::exists(fullPath)) {
         rt::logFault("GM::runScript(%s) %s not exist.", path.c_str(), fullPath.c_str());
         return -1;

@@ -62,7 +62,8 @@ void offerNewPackage() {
     constexpr unsigned cancelButton = 0;
     const Language& texts = *Application::shared()->getLanguage();
     Platform::alert(texts.getValue("NewPackage_title"), texts.getValue("NewPackage_text"),
-                    {texts.getValue("NewPackage_cancel"), texts.getValue("NewPackage_ok")}, [](unsigned button) {
+                    {texts.getValue("NewPackage_cancel"), texts.getValue("NewPackage_ok")},
+                    [](unsigned button) {
                         if (button != cancelButton) Platform::openStore("");
                     });
 }
@@ -83,10 +84,14 @@ void MainApplication::addEvents() {
         if (event.attr("from") == "title") GM::getInstance()->requestServerVersion();
     });
     MapController::getInstance()->setMapEventListener(onMapEvent);
-    listen(AppEvent::UILoading, [this](const AppEvent& event) { panels->setLoading(event.attr("status") == "began"); });
-    listen<Social::Event>(AppEvent::SocialProgress, [this](const Social::Event& event) { panels->onShareProgress(event); });
-    listen<Social::Event>(AppEvent::SocialLoginState, [this](const Social::Event& event) { reportFailedLogin(event, *panels); });
-    listen(AppEvent::SocialFailed, [this](const AppEvent& event) { panels->showSocialError(event.attr("key"), event.attr("code")); });
+    listen(AppEvent::UILoading,
+           [this](const AppEvent& event) { panels->setLoading(event.attr("status") == "began"); });
+    listen<Social::Event>(AppEvent::SocialProgress,
+                          [this](const Social::Event& event) { panels->onShareProgress(event); });
+    listen<Social::Event>(AppEvent::SocialLoginState,
+                          [this](const Social::Event& event) { reportFailedLogin(event, *panels); });
+    listen(AppEvent::SocialFailed,
+           [this](const AppEvent& event) { panels->showSocialError(event.attr("key"), event.attr("code")); });
     listen(AppEvent::SocialLoginNeeded, [](const AppEvent&) { inviteToConnect(PanelManager::NonBlocking); });
     listen<Social::Event>(AppEvent::FriendPicker, showFriendPicker);
     listen(AppEvent::UpdateNews, onUpdateNews);

@@ -48,7 +48,8 @@ int getShowAdInterval() {
 }
 
 bool canShowAdOnTime(float interval) {
-    return isTestingAD() || static_cast<double>(rt::clock::seconds() - player().getLastADShowTime()) >= interval;
+    return isTestingAD() ||
+           static_cast<double>(rt::clock::seconds() - player().getLastADShowTime()) >= interval;
 }
 
 bool canShowAd(AdPlacement placement, float interval) {
@@ -94,7 +95,8 @@ void onAdChangeState(AdState state) {
 }
 
 void didShownAd() {
-    if (adShowing && adShowing->timeLimited && !isTestingAD()) player().setLastADShowTime(rt::clock::seconds());
+    if (adShowing && adShowing->timeLimited && !isTestingAD())
+        player().setLastADShowTime(rt::clock::seconds());
 }
 
 void setDelegate(Partner::Delegate* delegate) {

@@ -104,7 +104,9 @@ Purchase::Purchase(const std::string& storeId) {
 void Purchase::send() const {
     Event event = buyEvent(get("storeId"));
     event.set("coins", get("coin")).set("cash", get("cash")).set("level", get("maxLevel"));
-    event.set("lives_left", get("curHearts")).set("coins_left", get("curCoins")).set("cash_left", get("curCash"));
+    event.set("lives_left", get("curHearts"))
+        .set("coins_left", get("curCoins"))
+        .set("cash_left", get("curCash"));
     event.send();
     Tracker::send("purchase", {{"item", shopIdOf(get("storeId"))}, {"fbuid", socialId()}});
 }
@@ -115,7 +117,8 @@ void onEarn(EarnType type, double coins, double cash, int chips) {
     event.send();
 }
 
-void onConsume(ConsumeType type, const std::string& itemId, double coins, double cash, int level, Usage usage) {
+void onConsume(ConsumeType type, const std::string& itemId, double coins, double cash, int level,
+               Usage usage) {
     Event event("consume", customName);
     event.set("type", static_cast<int>(type)).set("itemId", itemId).set("coins", coins).set("cash", cash);
     event.set("level", level).set("consume_type", static_cast<int>(usage));

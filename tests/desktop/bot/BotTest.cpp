@@ -36,7 +36,10 @@ TEST_F(Bot, InspectionFindsEachKindOfFlaw) {
         {[] { mission().setBgMatrix(cell, 1); }, "floor"},
         {[] { board().getItemGrid(cell)->setVisible(false); }, "does not show"},
         {[] { board().getItemGrid(cell)->setScale(1.1f); }, "size"},
-        {[] { board().getItemGrid(cell)->setPosition({0, 0}); }, "out of place"},
+        {[] {
+             board().getItemGrid(cell)->setPosition({0, 0});
+         },
+         "out of place"},
         {[] { board().getItemGrid(cell)->remove(); }, "elsewhere"},
     };
     for (const auto& [damage, report] : flaws) {

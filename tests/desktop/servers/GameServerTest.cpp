@@ -16,7 +16,9 @@ protected:
     StandInGameServer() { rt::clock::simulateFrom(1'700'000'000); }
 
     /// Each request meets a new server, so whatever is remembered has been through the disk.
-    static Reply post(const Document& request) { return desktop::GameServer(test::tempDir()).answer(request.view()); }
+    static Reply post(const Document& request) {
+        return desktop::GameServer(test::tempDir()).answer(request.view());
+    }
 
     static Document ask(const std::string& uid, const std::string& fields) {
         Document request;
@@ -27,7 +29,9 @@ protected:
         return reply;
     }
 
-    static Document mailOf(const std::string& uid) { return ask(uid, R"("cmd": "expand", "_cmd": "get_message")"); }
+    static Document mailOf(const std::string& uid) {
+        return ask(uid, R"("cmd": "expand", "_cmd": "get_message")");
+    }
 };
 
 TEST_F(StandInGameServer, ChecksWhoIsAsking) {
@@ -53,7 +57,8 @@ TEST_F(StandInGameServer, ShowsTheProgressOfFriendsWhoPlay) {
     ask("7002", R"("cmd": "game", "_cmd": "result", "lv": 1, "score": 50, "stars": 1)");
     const Document reply = ask("7001", R"("cmd": "getInfos", "fids": ["7002", "7103", "7109"])");
     ASSERT_EQ(reply["fdData"].size(), 2u);
-    EXPECT_EQ(reply["fdData"][0].toString(), R"({"id":"7002","max_lv":1,"lvData":{"1":{"score":50,"stars":1}}})");
+    EXPECT_EQ(reply["fdData"][0].toString(),
+              R"({"id":"7002","max_lv":1,"lvData":{"1":{"score":50,"stars":1}}})");
     EXPECT_EQ(reply["fdData"][1]["lvData"].size(), 12u);
 }
 
@@ -64,7 +69,8 @@ TEST_F(StandInGameServer, DeliversMailAndSampleFriendsAnswerIt) {
     ask("7001", add + R"("data": "{\"type\":\"help\",\"type_A\":\"thanks\"}")");
 
     EXPECT_EQ(mailOf("7002")["data"]["tg7001_4"].asString(), R"({"type":"help","blockId":40})");
-    EXPECT_EQ(mailOf("7001")["data"]["tg7104_4"].asString(), R"({"type":"help","blockId":40,"type_A":"help_response"})");
+    EXPECT_EQ(mailOf("7001")["data"]["tg7104_4"].asString(),
+              R"({"type":"help","blockId":40,"type_A":"help_response"})");
     EXPECT_EQ(ask("7001", R"("cmd": "expand", "_cmd": "del_message", "id": "tg7104_4")").toString(), "null");
     EXPECT_EQ(mailOf("7001")["data"].size(), 3u);
 }

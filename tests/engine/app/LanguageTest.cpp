@@ -52,7 +52,8 @@ TEST_F(LanguageTables, MakesAStepOfEachLayerAfterTheFirst) {
     EXPECT_EQ(std::tie(step.hole.kind, step.hole.x, step.hole.y), std::tuple(FtueItem::Shape::Cells, 2, 3));
     EXPECT_EQ(step.cells, (std::vector<std::vector<bool>>{{true, false, true}, {false, true, false}}));
     EXPECT_EQ(std::tie(step.touchArea.kind, step.touchArea.h), std::tuple(FtueItem::Shape::Rectangle, 4));
-    EXPECT_EQ(std::tie(step.dialogue.x, step.dialogue.y, step.dialogue.width, step.dialogue.height), std::tuple(30, 40, 400, 150));
+    EXPECT_EQ(std::tie(step.dialogue.x, step.dialogue.y, step.dialogue.width, step.dialogue.height),
+              std::tuple(30, 40, 400, 150));
     EXPECT_EQ(language.getFtue(3).dialogue.height, 6);
     EXPECT_TRUE(language.getFtue(3).cells.empty());
 }
@@ -75,7 +76,8 @@ TEST_F(LanguageTables, IsEmptyAfterABrokenDocument) {
         ASSERT_TRUE(language.getAllValue().empty() && language.getAllGoods().empty());
     }
     std::string bottomless;
-    for (int i = 0; i < 200'000; ++i) bottomless = i < 100'000 ? std::move(bottomless) + "<a>" : std::move(bottomless) + "</a>";
+    for (int i = 0; i < 200'000; ++i)
+        bottomless = i < 100'000 ? std::move(bottomless) + "<a>" : std::move(bottomless) + "</a>";
     language.LoadXml(bottomless);
     EXPECT_TRUE(language.getAllValue().empty());
 }

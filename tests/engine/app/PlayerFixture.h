@@ -69,7 +69,8 @@ inline std::vector<std::string> corruptionsOf(const std::string& text) {
     JsonHelper::Document document;
     JsonHelper::Document strangers;
     EXPECT_TRUE(document.parse(text));
-    strangers.parse(R"([null, true, -2147483648, 9223372036854775807, -1e308, "x", [], [[1]], {}, {"2000000000": {"id": 1}}])");
+    strangers.parse(
+        R"([null, true, -2147483648, 9223372036854775807, -1e308, "x", [], [[1]], {}, {"2000000000": {"id": 1}}])");
 
     std::vector<std::string> texts;
     std::vector<rapidjson::Value*> values{&document.root()};

@@ -25,8 +25,10 @@ protected:
     /// Runs Python in the writable directory, with `xor` and the scramble key at hand.
     static bool python(const std::string& code) {
         test::writeFile("key", BuildSettings::scrambleKey());
-        test::writeFile("check.py", "import base64, zlib\nkey = open('key', 'rb').read()\n"
-                                    "xor = lambda data, key: bytes(b ^ key[i % len(key)] for i, b in enumerate(data))\n" + code);
+        test::writeFile("check.py",
+                        "import base64, zlib\nkey = open('key', 'rb').read()\n"
+                        "xor = lambda data, key: bytes(b ^ key[i % len(key)] for i, b in enumerate(data))\n" +
+                            code);
         return std::system(("cd " + test::tempDir() + " && /usr/bin/python3 check.py").c_str()) == 0;
     }
 
@@ -43,13 +45,15 @@ protected:
 
 TEST_F(Save, IsReadAndWrittenAlikeByPython) {
     test::writeFile("plain", everyField);
-    ASSERT_TRUE(python("open('UD_tango_7001.txt', 'wb').write(base64.b64encode(xor(open('plain', 'rb').read(), key)))"));
+    ASSERT_TRUE(python(
+        "open('UD_tango_7001.txt', 'wb').write(base64.b64encode(xor(open('plain', 'rb').read(), key)))"));
     ASSERT_TRUE(manager().loadWithId({"tango", "7001"}));
     EXPECT_EQ(data().getBoosterNumber(7), 2);
     EXPECT_FALSE(manager().getPlayMusic());
 
     ASSERT_TRUE(manager().saveAs({}));
-    ASSERT_TRUE(python("open('back', 'wb').write(xor(base64.b64decode(open('UD_0.txt').read(), validate=True), key))"));
+    ASSERT_TRUE(python(
+        "open('back', 'wb').write(xor(base64.b64decode(open('UD_0.txt').read(), validate=True), key))"));
     EXPECT_EQ(test::readFile(test::tempDir() + "back"), everyField);
 }
 
@@ -67,9 +71,13 @@ pack('downloads', '12.json', b'downloaded')
 pack('package', 'n' * 40, b'long name')
 pack('package', 'bomb.json', b'x' * 9999))"));
 
-    const std::pair<std::string, const char*> files[] = {
-        {"mission/12.json", "packaged"}, {"mission/" + longName, "long name"}, {"plain.json", "plain"}, {"mission/bomb.json", ""},
-        {"mission/broken.json", ""}, {"empty.json", ""}, {"missing.json", ""}};
+    const std::pair<std::string, const char*> files[] = {{"mission/12.json", "packaged"},
+                                                         {"mission/" + longName, "long name"},
+                                                         {"plain.json", "plain"},
+                                                         {"mission/bomb.json", ""},
+                                                         {"mission/broken.json", ""},
+                                                         {"empty.json", ""},
+                                                         {"missing.json", ""}};
     for (const auto& [name, text] : files) EXPECT_EQ(DataManager::loadFileCrypto(name), text) << name;
     Config::shared()->settings["path_update"] = test::tempDir() + "downloads/";
     EXPECT_EQ(DataManager::loadFileCrypto("mission/12.json"), "downloaded");
@@ -116,8 +124,8 @@ TEST_F(Save, WritesABurstOnceHalfASecondAfterItsStart) {
 
 TEST_F(Save, DoesNotWaitWhenThereMayBeNoLater) {
     const std::function<void()> endings[] = {[] { AppEvent::fire(AppEvent(AppEvent::Background)); },
-                                             [] { AppEvent::fire(AppEvent(AppEvent::Exit)); }, [&] { relaunch(); },
-                                             [&] { manager().clear(); }};
+                                             [] { AppEvent::fire(AppEvent(AppEvent::Exit)); },
+                                             [&] { relaunch(); }, [&] { manager().clear(); }};
     float coins = 0;
     for (const auto& ending : endings) {
         data().addCoin(1);

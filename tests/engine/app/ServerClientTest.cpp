@@ -65,9 +65,10 @@ TEST_F(ServerClient, LogsInFirstAndSignsWhatFollows) {
     const auto requests = servers.requests(Endpoint::Game);
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].body, R"({"uid":"7001","sns":"tg","acctok":"social","cmd":"login"})");
-    EXPECT_EQ(requests[1].body, R"({"uid":"7001","rt":1,"lv":1,"score":200,"stars":2,"max_level":2,"fids":[],"ttp":")" +
-                                    NetProtocol::getToken("ttp") + R"(","tok":")" + NetProtocol::getToken("tok") +
-                                    R"(","sns":"tg","cmd":"game","_cmd":"result"})");
+    EXPECT_EQ(requests[1].body,
+              R"({"uid":"7001","rt":1,"lv":1,"score":200,"stars":2,"max_level":2,"fids":[],"ttp":")" +
+                  NetProtocol::getToken("ttp") + R"(","tok":")" + NetProtocol::getToken("tok") +
+                  R"(","sns":"tg","cmd":"game","_cmd":"result"})");
 }
 
 TEST_F(ServerClient, AFailedLoginIsNoLogin) {

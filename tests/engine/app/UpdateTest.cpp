@@ -32,14 +32,19 @@ protected:
         return std::string(100, '#') + path + std::to_string(edition);
     }
 
-    static void publishList(const std::string& text) { test::writeFile("pack/update/res-ver/filelist.txt", text); }
+    static void publishList(const std::string& text) {
+        test::writeFile("pack/update/res-ver/filelist.txt", text);
+    }
 
     static void publish(int edition) {
         JsonHelper::Document list;
         list.setValue("patched.lua", JsonHelper::Document().setValue("ts", 1).setValue("p", 1));
         for (const std::string& path : levelFiles) {
             test::writeFile("pack/update/res/" + path, contentOf(path, edition));
-            list.setValue(path, JsonHelper::Document().setValue("ts", edition).setValue("s", contentOf(path, edition).size()).setValue("b", 70));
+            list.setValue(path, JsonHelper::Document()
+                                    .setValue("ts", edition)
+                                    .setValue("s", contentOf(path, edition).size())
+                                    .setValue("b", 70));
         }
         publishList(list.toString());
     }

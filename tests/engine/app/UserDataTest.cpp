@@ -54,7 +54,8 @@ TEST_F(Player, SpendsOnlyWhatThereIs) {
 }
 
 TEST_F(Player, UsesCountedAndPermanentBoosters) {
-    app->getLanguage()->LoadXml(R"(<infos><booster><item id="-1001" type="0"/><item id="7" type="1"/></booster></infos>)");
+    app->getLanguage()->LoadXml(
+        R"(<infos><booster><item id="-1001" type="0"/><item id="7" type="1"/></booster></infos>)");
     Texts used;
     AppEvent::add(AppEvent::BoosterUsed, "test", [&](AppEvent* event) { used.push_back(event->attr("id")); });
 
@@ -119,7 +120,8 @@ TEST_F(Player, MergesGatesWithoutDroppingPaidPlaces) {
     data().addBlockFriend(7, "ann");
     data().addBlockFriend(7, "ann");
     data().setUnlocked(7);
-    data().mergeBlockData({{5, {{"a", "b", "c", "d"}, true}}, {6, {{"1000", "ann", "1001", "1001"}}}, {7, {{"bob", "ann"}}}});
+    data().mergeBlockData(
+        {{5, {{"a", "b", "c", "d"}, true}}, {6, {{"1000", "ann", "1001", "1001"}}}, {7, {{"bob", "ann"}}}});
 
     EXPECT_EQ(data().getBlockData(5).ids, (Texts{"a", "b", "c"}));
     EXPECT_EQ(data().getBlockData(6).ids, (Texts{"1001", "ann", "1001", "1000"}));
@@ -157,8 +159,8 @@ TEST_F(Player, TakesProgressButNoMoneyFromTheServer) {
 TEST_F(Player, KeepsProgressThroughRepliesThatHoldNone) {
     data().internalSetScore(1, {100, 1});
     data().starUnlockBlock(4, 1);
-    for (const char* reply : {"{}", "[]", "null", R"({"error":"busy"})", R"({"udata":null})", R"({"lvData":"x"})",
-                              R"({"udata":{},"bkData":7})"}) {
+    for (const char* reply : {"{}", "[]", "null", R"({"error":"busy"})", R"({"udata":null})",
+                              R"({"lvData":"x"})", R"({"udata":{},"bkData":7})"}) {
         merge(reply);
         EXPECT_EQ(results(), "100/1 ") << reply;
         EXPECT_EQ(data().getBlockData(4).ids.size(), 1u) << reply;

@@ -49,7 +49,8 @@ TEST_F(Preloading, BuildsALayoutOnceItsTexturesAreCached) {
 TEST_F(Preloading, CollectsTheSheetsOfSeveralArmatures) {
     test::writeSheet("crab0", {{"claw.png", 8, 8, test::red}});
     const rt::Ref loader = AsyncNodeArmature::create();
-    for (const auto& [file, sheet] : {std::pair{"ui/sign.json", "sheet.plist"}, {"crab.json", "crab0.plist"}}) {
+    for (const auto& [file, sheet] :
+         {std::pair{"ui/sign.json", "sheet.plist"}, {"crab.json", "crab0.plist"}}) {
         test::writeFile(file, rt::format(R"({"config_file_path": ["%s"]})", sheet));
         loader->setPath(file);
         loader->parse();

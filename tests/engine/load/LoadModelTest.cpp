@@ -26,7 +26,9 @@ protected:
         test::writeFile("res/rscManifest/group.rsc.json", manifest);
         std::string story;
         const rt::Weak loader = LoadModel::create();
-        loader->loadByName(0.1f, "group", [&](int percent) { story += std::to_string(percent) + " "; }, [&] { story += "done"; });
+        loader->loadByName(
+            0.1f, "group", [&](int percent) { story += std::to_string(percent) + " "; },
+            [&] { story += "done"; });
         test::runFor(1);
         EXPECT_FALSE(loader);
         return story;
@@ -36,13 +38,16 @@ protected:
 };
 
 TEST_F(Manifests, ALoadEndsOnceWhateverTheManifestHolds) {
-    EXPECT_EQ(load(R"({"group": {"image": ["a.png", "gone.png", "damaged.png", "b.png"], "armature": ["crab.json"]}})"),
-              "25 50 75 100 done");
+    EXPECT_EQ(
+        load(
+            R"({"group": {"image": ["a.png", "gone.png", "damaged.png", "b.png"], "armature": ["crab.json"]}})"),
+        "25 50 75 100 done");
     EXPECT_TRUE(rt::TextureCache::shared().find("b.png"));
     EXPECT_TRUE(rt::ArmatureCache::shared().isLoaded("crab.json"));
     EXPECT_TRUE(log.contains("LoadModel : load gone.png file not exist"));
 
-    for (const char* manifest : {R"({"group": {"image": ["gone.png"], "plist": ["gone.plist"]}})", R"({"group": 3})", "{", ""})
+    for (const char* manifest :
+         {R"({"group": {"image": ["gone.png"], "plist": ["gone.plist"]}})", R"({"group": 3})", "{", ""})
         EXPECT_EQ(load(manifest), "done") << manifest;
 }
 

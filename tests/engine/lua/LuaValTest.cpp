@@ -1,6 +1,6 @@
+#include "engine/lua/LuaVal.h"
 #include "ConfigGrid.h"
 #include "engine/lua/LuaHelpers.h"
-#include "engine/lua/LuaVal.h"
 #include "runtime/script/Function.h"
 
 #include <gtest/gtest.h>
@@ -22,11 +22,16 @@ TEST(LuaVal, EachTypeAnswersEachGetter) {
         bool flag;
         const char* text;
     } cases[] = {
-        {"nil", 5, 5, false, "null"},          {"print", 5, 5, false, "null"},
-        {"true", 1, 5, true, "true"},          {"3.0", 3, 3, true, "3"},
-        {"-2.5", -2, -2.5, true, "-2.500000"}, {"1e12", 2147483647, 2147483647, true, "2147483647"},
-        {"'false'", 0, 0, true, "false"},      {"'12.5px'", 12, 12.5, true, "12.5px"},
-        {"''", 0, 0, false, ""},               {"{ b = {}, a = 1, 'x' }", 5, 5, false, "{1=x,a=1,b={}}"},
+        {"nil", 5, 5, false, "null"},
+        {"print", 5, 5, false, "null"},
+        {"true", 1, 5, true, "true"},
+        {"3.0", 3, 3, true, "3"},
+        {"-2.5", -2, -2.5, true, "-2.500000"},
+        {"1e12", 2147483647, 2147483647, true, "2147483647"},
+        {"'false'", 0, 0, true, "false"},
+        {"'12.5px'", 12, 12.5, true, "12.5px"},
+        {"''", 0, 0, false, ""},
+        {"{ b = {}, a = 1, 'x' }", 5, 5, false, "{1=x,a=1,b={}}"},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.lua);
@@ -40,7 +45,8 @@ TEST(LuaVal, EachTypeAnswersEachGetter) {
 }
 
 TEST(LuaVal, FindsChildrenByEveryKindOfKey) {
-    const LuaVal table = evaluate("{ 10, 20, ['5'] = 50, [3.5] = 35, [false] = 0, [print] = 9, a = { b = 'x' } }");
+    const LuaVal table =
+        evaluate("{ 10, 20, ['5'] = 50, [3.5] = 35, [false] = 0, [print] = 9, a = { b = 'x' } }");
     EXPECT_EQ(table.length(), 5);
     std::string listed;
     for (const LuaVal* item : table.toVector()) listed += item->toString() + " ";
@@ -56,7 +62,8 @@ TEST(LuaVal, FindsChildrenByEveryKindOfKey) {
 }
 
 TEST(LuaVal, ATableInsideItselfReadsAsNilButASharedOneIsCopiedTwice) {
-    const LuaVal table = evaluate("(function() local s = { 1 } local t = { a = s, b = s } t.self = t return t end)()");
+    const LuaVal table =
+        evaluate("(function() local s = { 1 } local t = { a = s, b = s } t.self = t return t end)()");
     EXPECT_EQ(table.toString(), "{a={1=1},b={1=1},self=null}");
 }
 
@@ -68,7 +75,8 @@ TEST(LuaVal, SettingAMissingKeyLeavesOtherMissingKeysNil) {
 }
 
 TEST(ConfigGrid, TakesWhatIsConfiguredAndKeepsTheOtherDefaults) {
-    const ConfigGrid grid = ConfigGrid::from(evaluate("{ TiledWidth = 80.7, GRID_CLEAR_TO_BIG_TIME = 0.5, nomatch = { up = { scale = 1.5 } } }"));
+    const ConfigGrid grid = ConfigGrid::from(
+        evaluate("{ TiledWidth = 80.7, GRID_CLEAR_TO_BIG_TIME = 0.5, nomatch = { up = { scale = 1.5 } } }"));
     EXPECT_EQ(grid.TiledWidth, 80);
     EXPECT_EQ(grid.TiledHeight, 96);
     EXPECT_FLOAT_EQ(grid.GRID_CLEAR_TOTAL_TIME, 0.8f);

@@ -56,9 +56,10 @@ TEST_F(Studio, ATrackingRequestCarriesTheDeviceAndIsAlwaysSendable) {
     const std::string gudid = MD5("5eab0a7d-0000-4000-8000-00000000000102:00:00:00:00:01");
     ASSERT_EQ(servers->requests(Endpoint::Tracking).size(), 1u);
     EXPECT_THAT(servers->requests(Endpoint::Tracking)[0].target,
-                testing::MatchesRegex("/trk/rest.php\\?v=1&appid=app&t=android&ts=[0-9]+&event=login"
-                                      "&fbuid=a%20b%26c%3Dd&gudid=" + gudid +
-                                      "&local=US&mac=02:00:00:00:00:01&udid=de5c70b000000001&m=%231%20%C3%A9"));
+                testing::MatchesRegex(
+                    "/trk/rest.php\\?v=1&appid=app&t=android&ts=[0-9]+&event=login"
+                    "&fbuid=a%20b%26c%3Dd&gudid=" +
+                    gudid + "&local=US&mac=02:00:00:00:00:01&udid=de5c70b000000001&m=%231%20%C3%A9"));
 }
 
 TEST_F(Studio, ThePromotionIsRetriedAfterAFailureAndShownOnce) {

@@ -16,14 +16,16 @@ TEST_F(Device, WidensWhatJavaReturns) {
     struct Case {
         const char *className, *method, *argument, *returnType, *type, *text;
     };
-    for (const Case& c : {Case{"java/lang/Boolean", "parseBoolean", "true", "Z", "Z", "true"},
-                          {"java/lang/Integer", "parseInt", "5", "I", "I", "5"},
-                          {"java/lang/Long", "parseLong", "8589934591", "J", "J", "-1"},
-                          {"java/lang/Byte", "parseByte", "-3", "B", "B", "-3"},
-                          {"java/lang/Float", "parseFloat", "2.5", "F", "F", "2.5"},
-                          {"java/lang/System", "getProperty", "file.separator", rt::jni::stringType, "string", "/"},
-                          {"java/lang/System", "missing", "", "I", "", ""}}) {
-        const auto value = Platform::callJavaMethodWithStrings(c.className, c.method, 1, &c.argument, c.returnType);
+    for (const Case& c :
+         {Case{"java/lang/Boolean", "parseBoolean", "true", "Z", "Z", "true"},
+          {"java/lang/Integer", "parseInt", "5", "I", "I", "5"},
+          {"java/lang/Long", "parseLong", "8589934591", "J", "J", "-1"},
+          {"java/lang/Byte", "parseByte", "-3", "B", "B", "-3"},
+          {"java/lang/Float", "parseFloat", "2.5", "F", "F", "2.5"},
+          {"java/lang/System", "getProperty", "file.separator", rt::jni::stringType, "string", "/"},
+          {"java/lang/System", "missing", "", "I", "", ""}}) {
+        const auto value =
+            Platform::callJavaMethodWithStrings(c.className, c.method, 1, &c.argument, c.returnType);
         EXPECT_EQ(value.type, c.type) << c.method;
         EXPECT_EQ(value.toString(), c.text) << c.method;
     }
@@ -38,7 +40,8 @@ TEST_F(Device, ServicesReachJava) {
     Platform::openStore("");
     EXPECT_EQ(java("list link"), "https://a.example/?b=$(c)\nmarket://details?id=com.brimloft.tidewyn");
 
-    Platform::LocalNotification{.secondsAfter = 60, .id = 2, .text = "Hi", .userInfo = {{"type", "x"}}}.send();
+    Platform::LocalNotification{.secondsAfter = 60, .id = 2, .text = "Hi", .userInfo = {{"type", "x"}}}
+        .send();
     EXPECT_EQ(java("list notification"),
               R"({"id":2,"secondsAfter":60,"fireDate":0,"repeatType":0,"sound":"","title":"","text":"Hi",)"
               R"("buttonText":"","iconBadgeNumber":1,"userInfo":{"type":"x"}})");

@@ -38,7 +38,8 @@ TEST_F(Animations, ANewerPlayTakesOverWithoutHiding) {
     test::runFor(0.2f);
     int loops = 0;
     const auto again = [&] {
-        AnimationHelper::playAnimation({.armature = sign, .index = 2, .loop = 1, .onLoopComplete = [&] { ++loops; }});
+        AnimationHelper::playAnimation(
+            {.armature = sign, .index = 2, .loop = 1, .onLoopComplete = [&] { ++loops; }});
     };
     AnimationHelper::playAnimation({.armature = sign, .index = 3, .name = "exit", .onComplete = again});
     test::runFor(3);

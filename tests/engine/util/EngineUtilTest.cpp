@@ -7,9 +7,13 @@
 
 TEST(EngineUtil, ReplacesNamesBetweenMarks) {
     const auto angled = [](const std::string& name) { return "<" + name + ">"; };
-    const std::pair<const char*, const char*> cases[] = {
-        {"a{x}b{y}", "a<x>b<y>"}, {"a{x", "a{x"}, {"", ""}, {"}{}{ a }!", "}<>< a >!"}, {"{a{b}c}", "<a{b>c}"}};
-    for (const auto& [text, expected] : cases) EXPECT_EQ(EngineUtil::replaceWithBrackets(text, angled), expected);
+    const std::pair<const char*, const char*> cases[] = {{"a{x}b{y}", "a<x>b<y>"},
+                                                         {"a{x", "a{x"},
+                                                         {"", ""},
+                                                         {"}{}{ a }!", "}<>< a >!"},
+                                                         {"{a{b}c}", "<a{b>c}"}};
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(EngineUtil::replaceWithBrackets(text, angled), expected);
     EXPECT_EQ(EngineUtil::replaceWithBrackets("a[[x]]b", angled, "[[", "]]"), "a<x>b");
 
     std::string text = "{n} of {m}";
@@ -26,8 +30,9 @@ TEST(EngineUtil, FormatsAndSplits) {
 
 TEST(EngineUtil, ReadsTimesWithAZone) {
     const std::pair<const char*, int> cases[] = {
-        {"2014-05-01T12:00:30Z", 1398945630}, {"1970-01-01T02:00:00+01:00", 3600}, {"1970-01-02T00:00:00-0130", 91800},
-        {"1970-01-01T05:00:00+02", 10800},    {"2014-05-01T12:00:30", 0},          {"x2014-05-01T12:00:30Z", 0}};
+        {"2014-05-01T12:00:30Z", 1398945630}, {"1970-01-01T02:00:00+01:00", 3600},
+        {"1970-01-02T00:00:00-0130", 91800},  {"1970-01-01T05:00:00+02", 10800},
+        {"2014-05-01T12:00:30", 0},           {"x2014-05-01T12:00:30Z", 0}};
     for (const auto& [text, seconds] : cases) EXPECT_EQ(EngineUtil::parseISO8601(text), seconds) << text;
 }
 
@@ -46,7 +51,8 @@ TEST(EngineUtil, SchedulesUntilCancelled) {
 TEST(EngineUtil, ReportsARefusedConnectionOnce) {
     test::startScene();
     std::vector<ErrorCode> answers;
-    EngineUtil::httpPostRequest("http://127.0.0.1:1/", "{}", [&](const std::string*, ErrorCode error) { answers.push_back(error); });
+    EngineUtil::httpPostRequest("http://127.0.0.1:1/", "{}",
+                                [&](const std::string*, ErrorCode error) { answers.push_back(error); });
     test::runFrames(3);
     EXPECT_THAT(answers, testing::ElementsAre(ErrorCode::RequestFailed));
 }

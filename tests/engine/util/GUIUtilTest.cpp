@@ -9,7 +9,8 @@ TEST(GUIUtil, ClonesALayoutUntilItsTimeIsUp) {
     test::startScene();
     test::LogCapture log;
     const auto write = [](const char* name) {
-        return test::writeFile("cell.json", rt::format(R"({"widgetTree": {"options": {"name": "%s"}}})", name));
+        return test::writeFile("cell.json",
+                               rt::format(R"({"widgetTree": {"options": {"name": "%s"}}})", name));
     };
     const std::string file = test::writeFile("cell.json", "broken");
     const auto get = [&](float seconds) { return GUIUtil::getInstance()->getWidgetByName(file, seconds); };

@@ -72,9 +72,10 @@ TEST(RapidJSON, ReportsFailureAsTrueAndKeepsItsRootWithoutAFile) {
     EXPECT_EQ(json->size(), -1);
 
     std::string visited;
-    RapidJSON::iterateChildren(RapidJSON::getChildWithKeys(json->view(), {"a", "b"}), [&](const RapidJSON::Member* member) {
-        visited += JsonView(member->name).asString() + JsonView(member->value).asString();
-    });
+    RapidJSON::iterateChildren(
+        RapidJSON::getChildWithKeys(json->view(), {"a", "b"}), [&](const RapidJSON::Member* member) {
+            visited += JsonView(member->name).asString() + JsonView(member->value).asString();
+        });
     EXPECT_EQ(visited, "0x1y");
     EXPECT_EQ(RapidJSON::getChildWithKeys(json->view(), {"n", "b"}), nullptr);
 }

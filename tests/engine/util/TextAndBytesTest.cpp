@@ -23,7 +23,8 @@ TEST(MD5, PassesTheVectorsOfRfc1321) {
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
         {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
         {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+         "d174ab98d277d9f5a5611c2c9f419d9f"},
         {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
          "57edf4a22be3c955ac49da2e2107b67a"}};
     for (const auto& [text, digest] : vectors) EXPECT_EQ(MD5(text), digest) << text;
@@ -46,7 +47,8 @@ TEST(StringUtil, SplitsJoinsAndReplaces) {
     EXPECT_EQ(util::split("", ","), Texts{""});
     EXPECT_EQ(util::split("a,b", ""), Texts{"a,b"});
     EXPECT_EQ(util::join({"", "a", "b"}, "--"), "--a--b");
-    EXPECT_EQ(util::parseQueryString("a=0&b&c=x=y&a=1"), (std::map<std::string, std::string>{{"a", "1"}, {"c", "x=y"}}));
+    EXPECT_EQ(util::parseQueryString("a=0&b&c=x=y&a=1"),
+              (std::map<std::string, std::string>{{"a", "1"}, {"c", "x=y"}}));
 
     std::string text = "a b ";
     EXPECT_EQ(util::replace(text, " ", "  "), "a  b  ");
@@ -65,8 +67,12 @@ TEST(StringUtil, SplitsJoinsAndReplaces) {
 }
 
 TEST(StringUtil, WritesWholeNumbersInFull) {
-    const std::pair<double, const char*> cases[] = {
-        {3, "3"}, {-0.0, "0"}, {0.5, "0.5"}, {1.0 / 3, "0.333333"}, {100001234567890, "100001234567890"}, {1234567.5, "1.23457e+06"}};
+    const std::pair<double, const char*> cases[] = {{3, "3"},
+                                                    {-0.0, "0"},
+                                                    {0.5, "0.5"},
+                                                    {1.0 / 3, "0.333333"},
+                                                    {100001234567890, "100001234567890"},
+                                                    {1234567.5, "1.23457e+06"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(util::stringWithNumber(number), text);
 }
 
@@ -94,7 +100,8 @@ TEST(GameLog, IsSilentUntilEnabledAndCutsLongLines) {
     Log::i("%s", std::string(20000, 'x').c_str());
 
     EXPECT_EQ(log.lines.at(0), "Log<W>5 lives");
-    EXPECT_TRUE(test::readFile(test::tempDir() + "log.txt") == "W>5 lives\nI>" + std::string(16383, 'x') + "\n");
+    EXPECT_TRUE(test::readFile(test::tempDir() + "log.txt") ==
+                "W>5 lives\nI>" + std::string(16383, 'x') + "\n");
 }
 
 TEST(MUtil, DealsByTheClockAndReplaysByTheSeed) {
@@ -125,9 +132,13 @@ TEST(MUtil, KnowsDigitsAndDirections) {
     EXPECT_EQ(MUtil::getSpecifiedDigit(321, ThousandsDigit), 0);
     EXPECT_EQ(MUtil::getSpecifiedDigit(-321, UnitsDigit), 0);
 
-    const std::pair<rt::Vec2, MUtil::Direction> swipes[] = {
-        {{9, -1}, MUtil::Right}, {{9, -1e-7f}, MUtil::Right}, {{1, 9}, MUtil::Up}, {{-9, 0}, MUtil::Left}, {{1, -9}, MUtil::Down}};
-    for (const auto& [to, direction] : swipes) EXPECT_EQ(MUtil::compareDirection(MUtil::pointRotate({}, to)), direction);
+    const std::pair<rt::Vec2, MUtil::Direction> swipes[] = {{{9, -1}, MUtil::Right},
+                                                            {{9, -1e-7f}, MUtil::Right},
+                                                            {{1, 9}, MUtil::Up},
+                                                            {{-9, 0}, MUtil::Left},
+                                                            {{1, -9}, MUtil::Down}};
+    for (const auto& [to, direction] : swipes)
+        EXPECT_EQ(MUtil::compareDirection(MUtil::pointRotate({}, to)), direction);
     EXPECT_EQ(MUtil::compareDirection(45), MUtil::Up);
     EXPECT_EQ(MUtil::compareDirection(360), MUtil::NoDirection);
     EXPECT_NEAR(MUtil::sqrt({1, 1}, {4, 5}), 5, 1e-3);

@@ -62,7 +62,8 @@ TEST(Application, TheScrambledTreeBootsToTheTitleWithoutAFault) {
 
 TEST(Application, AWaitingSaveIsWrittenBeforeTheProcessMayEnd) {
     UserData& player = *test::bootGame().getUserData();
-    const std::function<void()> endings[] = {tidewyn::enterBackground, [] { AppEvent::fire(AppEvent(AppEvent::Exit)); }, tidewyn::shutDown};
+    const std::function<void()> endings[] = {
+        tidewyn::enterBackground, [] { AppEvent::fire(AppEvent(AppEvent::Exit)); }, tidewyn::shutDown};
     for (const auto& end : endings) {
         player.addCoin(7);
         const float coins = player.getCoin();
@@ -200,7 +201,8 @@ TEST_F(Online, NewLevelsRestartTheGameAtTheTitle) {
     EXPECT_EQ(servers.requests(Endpoint::UpdateVersion).size(), 1u);
 
     int loadings = 0;
-    AppEvent::add(AppEvent::UILoading, "test", [&](AppEvent* event) { loadings += event->attr("status") == "ended"; });
+    AppEvent::add(AppEvent::UILoading, "test",
+                  [&](AppEvent* event) { loadings += event->attr("status") == "ended"; });
     const test::LogCapture log;
     ASSERT_TRUE(update.start(Update::Cate::Block));
     ASSERT_TRUE(test::runUntil([&] { return loadings == 1; }));

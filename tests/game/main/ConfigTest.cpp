@@ -1,5 +1,5 @@
-#include "BuildSettings.h"
 #include "Config.h"
+#include "BuildSettings.h"
 #include "desktop/servers/LoopbackServers.h"
 #include "engine/app/Update.h"
 #include "engine/app/UpdateUtil.h"
@@ -85,8 +85,13 @@ TEST(Config, FindsAProductByItsOwnIdFirst) {
         config.iap_prefix = { android = { [""] = "shop.coin100." } }
         config.buyCoin = { { id = 5, n = 1 }, { id = "coin1", n = 2 }, { id = "coin10", n = 3 }, { n = 4 } }
         config.giftPackage = { vipPackage = { id = "vip", n = 5 } })");
-    const std::pair<const char*, int> cases[] = {{"coin1", 2},        {"coin10", 3},           {"other.coin10.x", 3},
-                                                 {"shop.coin100.vip", 5}, {"shop.coin100.coin1", 2}, {"unknown", 0}, {"", 0}};
+    const std::pair<const char*, int> cases[] = {{"coin1", 2},
+                                                 {"coin10", 3},
+                                                 {"other.coin10.x", 3},
+                                                 {"shop.coin100.vip", 5},
+                                                 {"shop.coin100.coin1", 2},
+                                                 {"unknown", 0},
+                                                 {"", 0}};
     for (const auto& [name, number] : cases) {
         const LuaVal* product = config.getProduct(name);
         EXPECT_EQ(product ? (*product)["n"].getInt() : 0, number) << name;
@@ -120,7 +125,8 @@ protected:
     /// Returns the packages that the answers announced.
     std::string check() {
         std::string packages;
-        AppEvent::add(AppEvent::UpdateNews, "test", [&](AppEvent* event) { packages += event->attr("package"); });
+        AppEvent::add(AppEvent::UpdateNews, "test",
+                      [&](AppEvent* event) { packages += event->attr("package"); });
         loadPlain("function config:init() self.servers.update = { urlPattern = host.updateHost } end",
                   {.updateHost = address});
         GM::getInstance()->requestServerVersion(); // A second request, ahead of the first answer.

@@ -19,8 +19,9 @@ class Effects : public testing::Test {
 protected:
     void SetUp() override {
         rt::files::setPackageRoot(test::tempDir());
-        for (const char* key : {"flyTime", "grandFinaleflyTime", "grandFinaleStarflyTime", "grandFinaleStarflyRate",
-                                "collectFlyBaseTime", "collectFlyRate", "inGameSunSpeedScale"})
+        for (const char* key :
+             {"flyTime", "grandFinaleflyTime", "grandFinaleStarflyTime", "grandFinaleStarflyRate",
+              "collectFlyBaseTime", "collectFlyRate", "inGameSunSpeedScale"})
             Config::edit(std::string("effect.") + key).set(0.5);
         effects.initByScene(scene);
         layer = effects.getLayer()->children().at(0);
@@ -28,8 +29,9 @@ protected:
     }
 
     static void defineArt() {
-        for (const char* name : {"clear", "rocket", "rocket1to3", "cross", "efIce", "select", "AutoMacthType", "Final",
-                                 "NoMatch", "GrandFinaleBomb", "finalExStar", "finalExCollect", "floor", "WellDone"})
+        for (const char* name :
+             {"clear", "rocket", "rocket1to3", "cross", "efIce", "select", "AutoMacthType", "Final",
+              "NoMatch", "GrandFinaleBomb", "finalExStar", "finalExCollect", "floor", "WellDone"})
             test::defineArmature(name, {"1", "2", "3", "4", "5"});
     }
 
@@ -38,7 +40,8 @@ protected:
         test::writeFile("partical/" + name + ".plist", rt::format(R"(<plist><dict>
             <key>maxParticles</key><real>10</real><key>particleLifespan</key><real>1</real>
             <key>sourcePositionVariancey</key><real>%d</real>
-            <key>textureFileName</key><string>%s.png</string></dict></plist>)", varianceY, name.c_str()));
+            <key>textureFileName</key><string>%s.png</string></dict></plist>)",
+                                                                  varianceY, name.c_str()));
     }
 
     /// The board waits for these, so one that never calls back hangs the mission.
@@ -97,7 +100,9 @@ TEST_F(Effects, ThreeRowsSendSixRocketsOffTheScreen) {
     std::set<std::tuple<long, long, float>> ends;
     for (rt::Node* rocket : rockets)
         ends.emplace(std::lround(rocket->position().x), std::lround(rocket->position().y), rocket->scale().x);
-    EXPECT_EQ(ends, (decltype(ends){{0, 204, 1}, {0, 300, 1}, {0, 396, 1}, {684, 204, -1}, {684, 300, -1}, {684, 396, -1}}));
+    EXPECT_EQ(ends,
+              (decltype(ends){
+                  {0, 204, 1}, {0, 300, 1}, {0, 396, 1}, {684, 204, -1}, {684, 300, -1}, {684, 396, -1}}));
 }
 
 TEST_F(Effects, PraiseGrowsWithTheCascade) {
@@ -106,7 +111,8 @@ TEST_F(Effects, PraiseGrowsWithTheCascade) {
         int count = length;
         bool done = false;
         parent->removeChildren();
-        effects.showAutoMatchType(count, {}, [&] { done = true; }, parent);
+        effects.showAutoMatchType(
+            count, {}, [&] { done = true; }, parent);
         const auto* words = parent->find<rt::Armature>("AutoMacthType");
         EXPECT_EQ(words ? words->animation().movementName() : "", movement);
         EXPECT_EQ(done, !words);
@@ -155,7 +161,8 @@ TEST_F(Effects, LineFramesAreBuiltOnceForOutlinesOfEightSides) {
     const auto row = [](float cells) {
         return OutlineEffect::Points{{0, 0}, {96 * cells, 0}, {96 * cells, 96}, {0, 96}, {0, 0}};
     };
-    for (int i = 0; i < 2; ++i) effects.addOutline({row(2), row(3)}, OutlineEffect::Outline::LineFrame, 2, 5, parent);
+    for (int i = 0; i < 2; ++i)
+        effects.addOutline({row(2), row(3)}, OutlineEffect::Outline::LineFrame, 2, 5, parent);
 
     const auto& emitters = parent->children().at(0)->children();
     std::vector<rt::Vec2> places;

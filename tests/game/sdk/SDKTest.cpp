@@ -26,7 +26,8 @@ protected:
     /// The states that the advertisement went through; none when it was refused.
     static std::vector<AdState> watch(AdPlacement placement) {
         const auto states = std::make_shared<std::vector<AdState>>();
-        SDK::showAds(placement, [states](AdState state, SDK::AdInfo*) { states->push_back(state); }, interval);
+        SDK::showAds(
+            placement, [states](AdState state, SDK::AdInfo*) { states->push_back(state); }, interval);
         test::runFor(2);
         return *states;
     }
@@ -106,9 +107,10 @@ TEST_F(Services, TheFaqLinkDescribesThePlayerAndTheDevice) {
     const std::string link = java("list link");
     const std::string page = "https://help.example/tidewyntango?d=";
     ASSERT_THAT(link, testing::StartsWith(page));
-    EXPECT_THAT(util::base64::decode(link.substr(page.size())),
-                testing::AllOf(testing::StartsWith(R"({"game":"tidewyntango","uid":"tg7001","ver":")"),
-                               testing::EndsWith(R"("name":"Sandbox phone","system":"android","ver":"4.4"}})")));
+    EXPECT_THAT(
+        util::base64::decode(link.substr(page.size())),
+        testing::AllOf(testing::StartsWith(R"({"game":"tidewyntango","uid":"tg7001","ver":")"),
+                       testing::EndsWith(R"("name":"Sandbox phone","system":"android","ver":"4.4"}})")));
 }
 
 } // namespace

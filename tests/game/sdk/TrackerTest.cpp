@@ -55,8 +55,10 @@ TEST_F(Tracking, SpendingAndBuyingReportTheBalances) {
     Tracker::onPurchaseBrimloft("com.brimloft.pack", 10, 0, true);
     const std::vector<Query> events = received();
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_THAT(events[0], IsSupersetOf({Pair("type", "5"), Pair("consume_type", "-1"), Pair("cash_left", "12")}));
-    EXPECT_THAT(events[1], IsSupersetOf({Pair("shop_id", "pack"), Pair("verified", "1"), Pair("cash_left", "12")}));
+    EXPECT_THAT(events[0],
+                IsSupersetOf({Pair("type", "5"), Pair("consume_type", "-1"), Pair("cash_left", "12")}));
+    EXPECT_THAT(events[1],
+                IsSupersetOf({Pair("shop_id", "pack"), Pair("verified", "1"), Pair("cash_left", "12")}));
 }
 
 } // namespace

@@ -67,12 +67,15 @@ TEST_F(Jni, TheJvmLeavesTheLocaleAlone) {
 
 TEST_F(Jni, TheJavaSideRefusesNonsenseAndUnmetExpectations) {
     startJava();
-    for (const char* line : {"", "fail Nobody", "delay IAP.Buy soon", "press 0", "expect link x", "account C"})
+    for (const char* line :
+         {"", "fail Nobody", "delay IAP.Buy soon", "press 0", "expect link x", "account C"})
         EXPECT_FALSE(desktop::JavaSide::command(line)) << line;
 }
 
 TEST(Utf16, ReplacesWhatIsMalformed) {
-    EXPECT_EQ(jni::toUtf8(u"a\xd83d" u"b\xdc2c"), "a\uFFFDb\uFFFD");
+    EXPECT_EQ(jni::toUtf8(u"a\xd83d"
+                          u"b\xdc2c"),
+              "a\uFFFDb\uFFFD");
     for (const char* bytes : {"\x80", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe2\x82", "\xff"})
         EXPECT_EQ(jni::toUtf16(bytes), u"\uFFFD");
 }

@@ -32,9 +32,13 @@ public:
     void setPhotoUnlockState(int index, const std::string& friendId);
     void setPhotoUnlockState(int index, bool unlocked);
 
-    void setAskFriendCallback(Handler handler) { bindButton("askFriend_btn", clickSound, std::move(handler)); }
+    void setAskFriendCallback(Handler handler) {
+        bindButton("askFriend_btn", clickSound, std::move(handler));
+    }
     void setUnlockCallback(Handler handler) { bindButton("buy_btn", clickSound, std::move(handler)); }
-    void setstarUnlockCallback(Handler handler) { bindButton("starunlock_btn", clickSound, std::move(handler)); }
+    void setstarUnlockCallback(Handler handler) {
+        bindButton("starunlock_btn", clickSound, std::move(handler));
+    }
     void setContinueCallback(Handler handler) { bindButton("continue_btn", clickSound, std::move(handler)); }
 
     rt::Vec2 getPricePosition() const { return worldPositionOf("cost_lbf"); }

@@ -53,7 +53,8 @@ BoosterHelper* BoosterHelper::getInstance() {
 void BoosterHelper::buyBooster(GridType booster, int count, std::function<void()> onBought) {
     const GoodsInfo& goods = goodsOf(booster);
     const bool inCoins = goods.coin > 0;
-    const Order order{booster, count, inCoins, static_cast<float>(count) * (inCoins ? goods.coin : goods.cash)};
+    const Order order{booster, count, inCoins,
+                      static_cast<float>(count) * (inCoins ? goods.coin : goods.cash)};
 
     if (order.settle()) {
         SoundHelper::getInstance()->playEffect("GetThings");

@@ -5,8 +5,8 @@
 class IAPData;
 class LuaVal;
 
-/// The coin shop, and the base of the cash shop: two packs to a row, beneath the starter pack while that is on
-/// sale. Each cell is named after its pack's id.
+/// The coin shop, and the base of the cash shop: two packs to a row, beneath the starter pack while that is
+/// on sale. Each cell is named after its pack's id.
 class AddCoinPanel : public BigWhiteActionPanel {
 public:
     static AddCoinPanel* create() { return rt::create<AddCoinPanel>(); }

@@ -17,7 +17,8 @@ constexpr float riseSeconds = 0.5f;
 constexpr float fadeSeconds = 0.2f;
 
 std::string textFor(const char* key, int amount) {
-    return Application::shared()->getLanguage()->getReplacedValue(key, {{"num", util::stringWithNumber(amount)}});
+    return Application::shared()->getLanguage()->getReplacedValue(key,
+                                                                  {{"num", util::stringWithNumber(amount)}});
 }
 
 } // namespace
@@ -43,5 +44,6 @@ void ConsumeEffect::showStringFlyEffect(const std::string& text, rt::Vec2 worldP
     UIManager::shared()->addEffects(label);
 
     rt::Action* fade = act::sequence({act::delay(riseSeconds - fadeSeconds), act::fadeOut(fadeSeconds)});
-    label->run(act::sequence({act::together({act::moveBy(riseSeconds, {0, riseHeight}), fade}), act::removeSelf()}));
+    label->run(
+        act::sequence({act::together({act::moveBy(riseSeconds, {0, riseHeight}), fade}), act::removeSelf()}));
 }

@@ -43,13 +43,14 @@ PickItem::PickItem() {
 
 void PickItem::pickCash(int amount, Callback onArrive) {
     showPickItem([] { return MapController::getInstance()->getCashIcon(); },
-                 icon("graphResources/cashcoin/cash.png", {-1, 1}), rt::format("+%d cash", amount), std::move(onArrive));
+                 icon("graphResources/cashcoin/cash.png", {-1, 1}), rt::format("+%d cash", amount),
+                 std::move(onArrive));
 }
 
 void PickItem::pickCoin(int amount, Callback onArrive) {
     showPickItem([] { return MapController::getInstance()->getCoinIcon(); },
-                 icon("graphResources/cashcoin/coin.png", {coinScale, coinScale}), rt::format("+%d coin", amount),
-                 std::move(onArrive));
+                 icon("graphResources/cashcoin/coin.png", {coinScale, coinScale}),
+                 rt::format("+%d coin", amount), std::move(onArrive));
 }
 
 void PickItem::pickChip(int amount, Callback onArrive) {

@@ -26,7 +26,8 @@ BonusData DailyBonusHelper::randGetBonusData() const {
     int total = 0;
     for (const auto& [key, entry] : deck) total += entry["probability"].getInt(0);
 
-    // The first entry gets one unit more than its weight and the last one less; the deck's odds allow for that.
+    // The first entry gets one unit more than its weight and the last one less; the deck's odds allow for
+    // that.
     long left = total != 0 ? lrand48() % total : 0;
     for (const auto& [key, entry] : deck)
         if (left -= entry["probability"].getInt(0); left <= 0) return decodeBonusData(entry);
@@ -41,8 +42,10 @@ BonusData DailyBonusHelper::decodeBonusData(const LuaVal& entry) const {
 }
 
 int DailyBonusHelper::getTimeToFree() const {
-    const std::int64_t freeAt = Application::shared()->getUserData()->getLastDailyBonusTimeStamp() + SecondsPerFreeCard;
-    return static_cast<int>(std::clamp<std::int64_t>(freeAt - rt::clock::seconds(), 0, std::numeric_limits<int>::max()));
+    const std::int64_t freeAt =
+        Application::shared()->getUserData()->getLastDailyBonusTimeStamp() + SecondsPerFreeCard;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(freeAt - rt::clock::seconds(), 0, std::numeric_limits<int>::max()));
 }
 
 Prize DailyBonusHelper::getContinueLoginBonus(int index) const {
@@ -71,6 +74,7 @@ void DailyBonusHelper::showIconInMap() {
     if (!canGetContinueLoginBonus()) return;
     if (!FTUEManagerBase::shared()->isShowing()) return showDailyBonusPanel();
 
-    // The server has answered late. On top of the panel that a lesson is about, this one could never be closed.
+    // The server has answered late. On top of the panel that a lesson is about, this one could never be
+    // closed.
     PanelManager::sharePanelManager()->addAllExitEvent([this] { showDailyBonusPanel(); });
 }

@@ -28,7 +28,8 @@ bool grantContents(const LuaVal& product) {
     const int coins = product["coin"].getInt();
 
     if (refill) player().maxEnergy();
-    for (const auto& [key, booster] : boosters) player().addBoosterNumber(booster["id"].getInt(), booster["num"].getInt());
+    for (const auto& [key, booster] : boosters)
+        player().addBoosterNumber(booster["id"].getInt(), booster["num"].getInt());
     if (cash > 0) player().addCash(static_cast<float>(cash));
     if (coins > 0) player().addCoin(static_cast<float>(coins));
     return refill || !boosters.empty() || cash > 0 || coins > 0;
@@ -38,7 +39,8 @@ std::vector<FirstGiftsPanel::GiftItem> listItems(const LuaVal& offer) {
     const Language& language = *Application::shared()->getLanguage();
     std::vector<FirstGiftsPanel::GiftItem> items;
     if (offer["refill"].getBoolean())
-        items.push_back({"refill_img", "graphResources/heartLight.png", "refill_lbf", language.getValue("FirstGift_refill")});
+        items.push_back({"refill_img", "graphResources/heartLight.png", "refill_lbf",
+                         language.getValue("FirstGift_refill")});
     if (const int cash = offer["cash"].getInt(); cash > 0)
         items.push_back({"cash_img", "graphResources/cashLight.png", "cash_lbf",
                          rt::format("%d %s", cash, language.getValue("FirstGift_cash").c_str())});
@@ -54,8 +56,8 @@ std::vector<FirstGiftsPanel::GiftItem> listItems(const LuaVal& offer) {
 }
 
 IAPData* packFor(const LuaVal& offer, std::string iconPath) {
-    return IAPData::create(offer["id"].getString(), 1, offer["price"].getFloat(), offer["priceDes"].getString(), "",
-                           std::move(iconPath), "");
+    return IAPData::create(offer["id"].getString(), 1, offer["price"].getFloat(),
+                           offer["priceDes"].getString(), "", std::move(iconPath), "");
 }
 
 /// `grant` runs when the pack has been paid for, even if the panel has closed since.
@@ -68,7 +70,8 @@ void sell(IAPData* pack, FirstGiftsPanel* panel, std::function<void(IAPData*)> g
 }
 
 void present(FirstGiftsPanel* panel, const FirstGiftsPanel::Configure& configure) {
-    if (panel->initWithConfig(configure)) PanelManager::sharePanelManager()->addPanel(panel, PanelManager::Blocking);
+    if (panel->initWithConfig(configure))
+        PanelManager::sharePanelManager()->addPanel(panel, PanelManager::Blocking);
 }
 
 } // namespace
@@ -153,7 +156,8 @@ void FirstGifts::showGiftPackageByMission(int mission) {
     const LuaVal& offer = Config::at("giftPackage")[choice.name];
     if (choice.name.empty() || choice.index < 0 || offer.isNil()) return;
 
-    if (mission == 1) return showByConfig(offer, [index = choice.index] { player().setGiftPackagePurchased(index); });
+    if (mission == 1)
+        return showByConfig(offer, [index = choice.index] { player().setGiftPackagePurchased(index); });
     if (player().getIsFirstGiftAvailable()) return showFirstGifts();
 
     if (!player().isTherePackageExist()) player().setCurrentPackage(choice.index);

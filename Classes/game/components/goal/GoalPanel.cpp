@@ -150,8 +150,10 @@ void GoalPanel::startEntrance() {
     const auto onFrameEvent = [this](rt::Bone*, const std::string& event, int, int) {
         if (event == "start") titleBone->showDisplay(0);
     };
-    AnimationHelper::playAnimation(
-        {.armature = banner, .index = Arrive, .onComplete = [this] { onBannerEntered(); }, .onFrameEvent = onFrameEvent});
+    AnimationHelper::playAnimation({.armature = banner,
+                                    .index = Arrive,
+                                    .onComplete = [this] { onBannerEntered(); },
+                                    .onFrameEvent = onFrameEvent});
     water->setVisible(true);
     water->playEnterAnimation();
     after("wait", showSeconds, [this] { waitComplete(); });

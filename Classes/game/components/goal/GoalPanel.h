@@ -9,8 +9,8 @@ namespace rt {
 class Bone;
 }
 
-/// The introduction to the current mission: the water rises and a banner brings the goals. Both leave at a tap
-/// or after a few seconds, and then the panel exits.
+/// The introduction to the current mission: the water rises and a banner brings the goals. Both leave at a
+/// tap or after a few seconds, and then the panel exits.
 class GoalPanel final : public PanelBase {
 public:
     static GoalPanel* create() { return rt::create<GoalPanel>(); }

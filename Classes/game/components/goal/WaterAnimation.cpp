@@ -43,7 +43,8 @@ bool WaterAnimation::init() {
         rt::Armature* crest = waterArmature(wave.armature);
         crest->animation().play(0, {.loop = rt::Playback::looped});
         ImageUtil::changeDisplay(tide->bone(wave.tideBone), 0, crest, false);
-        changeDisplayBy9ScaleSprite(crest->bone(wave.bodyBone), 0, wave.bodyFrame, wave.bodyInsets, wave.bodySize, {0, 0});
+        changeDisplayBy9ScaleSprite(crest->bone(wave.bodyBone), 0, wave.bodyFrame, wave.bodyInsets,
+                                    wave.bodySize, {0, 0});
     }
     return true;
 }
@@ -61,8 +62,8 @@ void WaterAnimation::setSpeedScale(float scale) {
     tide->animation().setSpeedScale(scale);
 }
 
-void WaterAnimation::changeDisplayBy9ScaleSprite(rt::Bone* bone, int index, const std::string& frame, rt::Rect insets,
-                                                 rt::Size size, rt::Vec2 position) {
+void WaterAnimation::changeDisplayBy9ScaleSprite(rt::Bone* bone, int index, const std::string& frame,
+                                                 rt::Rect insets, rt::Size size, rt::Vec2 position) {
     if (!bone) return;
     auto* body = rt::NineGrid::named(frame, insets);
     body->setSize(size);

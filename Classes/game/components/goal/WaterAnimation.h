@@ -19,8 +19,8 @@ public:
     void setSpeedScale(float scale);
 
     /// Hangs a stretched frame on the bone by its top left corner. `insets` is the part that stretches.
-    static void changeDisplayBy9ScaleSprite(rt::Bone* bone, int index, const std::string& frame, rt::Rect insets,
-                                            rt::Size size, rt::Vec2 position);
+    static void changeDisplayBy9ScaleSprite(rt::Bone* bone, int index, const std::string& frame,
+                                            rt::Rect insets, rt::Size size, rt::Vec2 position);
 
 private:
     rt::Armature* tide = nullptr;

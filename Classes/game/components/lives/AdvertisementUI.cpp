@@ -34,7 +34,8 @@ void AdvertisementUI::setPlayBtnEnable(bool enabled) {
 }
 
 void AdvertisementUI::onTouchPlay() {
-    const auto onState = rt::whileAlive(this, [this](SDK::AdState state, SDK::AdInfo* ad) { onAdState(state, *ad); });
+    const auto onState =
+        rt::whileAlive(this, [this](SDK::AdState state, SDK::AdInfo* ad) { onAdState(state, *ad); });
     const bool started = SDK::showAds(SDK::AdPlacement::FyberVideo, onState, secondsBetweenVideos);
     setExplantationWithKey(started ? "ShowAd_loading" : "ShowAd_cannotShow");
     setPlayBtnEnable(!started);
@@ -51,9 +52,7 @@ void AdvertisementUI::onAdState(SDK::AdState state, SDK::AdInfo& ad) {
     case Over:
     case Closed:
     case Cancelled:
-    case Shown:
-        ad.callback = nullptr;
-        return exit();
+    case Shown: ad.callback = nullptr; return exit();
     case NoneAvailable: return offerRetry("ShowAd_notAvailable_title", "ShowAd_notAvailable_content");
     case Interrupted: return offerRetry("ShowAd_interrupt_title", "ShowAd_interrupt_content");
     case Ready: return;

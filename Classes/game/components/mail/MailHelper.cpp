@@ -12,7 +12,8 @@ constexpr float pollSeconds = 600;
 
 void poll(float) {
     Social& social = *Social::shared();
-    if (social.isLogined(true) && social.getFetchStatus(Social::FetchItems::Mail) == Social::FetchStatus::Fetched)
+    if (social.isLogined(true) &&
+        social.getFetchStatus(Social::FetchItems::Mail) == Social::FetchStatus::Fetched)
         social.getAppMessage();
 }
 

@@ -6,8 +6,8 @@
 namespace {
 
 void report(const BoosterLedger::Entry& entry, Tracker::Usage usage, const char* outcome) {
-    Tracker::onConsume(Tracker::ConsumeType::MissionBooster, std::to_string(entry.booster), entry.coins, entry.cash,
-                       entry.level, usage);
+    Tracker::onConsume(Tracker::ConsumeType::MissionBooster, std::to_string(entry.booster), entry.coins,
+                       entry.cash, entry.level, usage);
     rt::log("%s", outcome);
 }
 
@@ -33,7 +33,8 @@ void BoosterLedger::used(const Entry& entry) {
         keepPurchaseOtherThan(entry.booster);
         report(selection, Tracker::Usage::UsedNow, "buy , use");
     } else {
-        report({.booster = entry.booster, .level = selection.level}, Tracker::Usage::UsedNow, "not buy , use");
+        report({.booster = entry.booster, .level = selection.level}, Tracker::Usage::UsedNow,
+               "not buy , use");
     }
     purchase.reset();
     selection = {GridCode::empty, entry.coins, entry.cash, entry.level};

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-/// Reports the in-mission boosters to analytics. It holds a purchase back until it knows what became of it, so
-/// that each is reported once: as used, or as bought and kept.
+/// Reports the in-mission boosters to analytics. It holds a purchase back until it knows what became of it,
+/// so that each is reported once: as used, or as bought and kept.
 class BoosterLedger final {
 public:
     struct Entry {

@@ -40,8 +40,7 @@ void ComboLayer::play(int count) {
     container->setOpacity(255);
     container->setPosition(base);
     container->setVisible(true);
-    container->run(act::sequence({act::delay(0.24f), act::scaleTo(0.18f, shownScale),
-                                  act::moveTo(0.33f, base + rt::Vec2(0, 20)),
-                                  act::together({act::moveTo(0.24f, base + rt::Vec2(0, 62)), act::fadeOut(0.24f)}),
-                                  act::hide()}));
+    container->run(act::sequence(
+        {act::delay(0.24f), act::scaleTo(0.18f, shownScale), act::moveTo(0.33f, base + rt::Vec2(0, 20)),
+         act::together({act::moveTo(0.24f, base + rt::Vec2(0, 62)), act::fadeOut(0.24f)}), act::hide()}));
 }

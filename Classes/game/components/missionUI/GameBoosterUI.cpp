@@ -30,7 +30,8 @@ bool GameBoosterUI::init(GridType booster, rt::ui::Widget* place) {
 
     if (state != State::Empty) {
         bindTouchArea("light_img");
-        if (rt::ui::Widget* area = widget("light_img")) area->onCancel = rt::whileAlive(this, [this] { onTouchCancelled(); });
+        if (rt::ui::Widget* area = widget("light_img"))
+            area->onCancel = rt::whileAlive(this, [this] { onTouchCancelled(); });
         setImage("booster_img", ItemFactroy::getItemPicName(type));
         showPrice(FontType::FONT_NUMBER_BLUE);
     }

@@ -2,14 +2,16 @@
 
 #include "game/components/missionUI/BoosterButton.h"
 
-/// The button of one of a mission's boosters. A touch buys one when the player has none, and arms it; a second
-/// touch disarms it. It starts forbidden.
+/// The button of one of a mission's boosters. A touch buys one when the player has none, and arms it; a
+/// second touch disarms it. It starts forbidden.
 class GameBoosterUI final : public BoosterButton {
 public:
     enum class State { Normal = 0, Locked = 1, Empty = 2 };
 
     /// Booster 0 makes an empty, hidden slot. Null without a widget.
-    static GameBoosterUI* create(GridType booster, rt::ui::Widget* root) { return rt::create<GameBoosterUI>(booster, root); }
+    static GameBoosterUI* create(GridType booster, rt::ui::Widget* root) {
+        return rt::create<GameBoosterUI>(booster, root);
+    }
     bool init(GridType booster, rt::ui::Widget* place);
 
     void setState(State newState);

@@ -23,7 +23,8 @@ void GameGoalArmature::unUse() {
 
 rt::Armature* GameGoalArmature::getCollectArmature() {
     if (idleFlashes.empty()) {
-        rt::Armature* flash = AnimationHelper::loadArmature("uianimation/collectanimation/collectanimation.ExportJson");
+        rt::Armature* flash =
+            AnimationHelper::loadArmature("uianimation/collectanimation/collectanimation.ExportJson");
         flash->setPosition(flashPosition);
         flash->setScale(flashScale);
         return flash;

@@ -4,7 +4,8 @@ namespace rt {
 class Armature;
 }
 
-/// The pool of flashes that play when an item reaches a goal counter. It empties when the last counter has gone.
+/// The pool of flashes that play when an item reaches a goal counter. It empties when the last counter has
+/// gone.
 class GameGoalArmature final {
 public:
     /// Each counter calls these when it is made and when it dies.

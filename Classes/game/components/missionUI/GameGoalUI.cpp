@@ -105,7 +105,8 @@ void GameGoalUI::playAction() {
     if (!picture) return;
 
     const auto step = [rest = picture->position()](rt::Vec2 offset, float degrees) {
-        return act::together({act::moveTo(wiggleStepSeconds, rest + offset), act::rotateTo(wiggleStepSeconds, degrees)});
+        return act::together(
+            {act::moveTo(wiggleStepSeconds, rest + offset), act::rotateTo(wiggleStepSeconds, degrees)});
     };
     picture->run(act::sequence({step({-1.5f, -0.9f}, -1.2f), step({0.3f, -0.6f}, 0.9f), step({0, 0}, 0)}));
 }

@@ -13,7 +13,9 @@ class Armature;
 class GameGoalUI final : public rt::Object {
 public:
     /// Replaces whatever `root` shows. Null without one.
-    static GameGoalUI* create(const CollectItem& goal, rt::Node* root) { return rt::create<GameGoalUI>(goal, root); }
+    static GameGoalUI* create(const CollectItem& goal, rt::Node* root) {
+        return rt::create<GameGoalUI>(goal, root);
+    }
     GameGoalUI();
     ~GameGoalUI() override;
     bool init(const CollectItem& item, rt::Node* place);

@@ -42,12 +42,13 @@ void GameMainLayer::addMovesButton() {
     button->addChild(movesGlow = glow, -2);
     button->addChild(movesSparks = rt::ParticleSystem::fromFile("partical/plusfive_1.plist"), -1);
 
-    completeListener = GameManager::shared()->setIsMissionCompleteListener([this](unsigned id, bool complete) {
-        if (!complete) return;
-        GameManager::shared()->removeIsMissionCompleteListener(id);
-        completeListener.reset();
-        showAddStep(false);
-    });
+    completeListener =
+        GameManager::shared()->setIsMissionCompleteListener([this](unsigned id, bool complete) {
+            if (!complete) return;
+            GameManager::shared()->removeIsMissionCompleteListener(id);
+            completeListener.reset();
+            showAddStep(false);
+        });
 }
 
 void GameMainLayer::showMoves() {
@@ -59,7 +60,8 @@ void GameMainLayer::onStepChanged() {
     const int moves = mission().getLimitStepNum();
     RT_ASSERT(moves >= 0, "error, step is less than 0");
     showMoves();
-    if (GameManager::shared()->getGameStatus() < GameManager::STATUS_POWER_UP_CLEAN) showAddStep(moves < warnBelowMoves);
+    if (GameManager::shared()->getGameStatus() < GameManager::STATUS_POWER_UP_CLEAN)
+        showAddStep(moves < warnBelowMoves);
 }
 
 void GameMainLayer::showAddStep(bool shown) {
@@ -112,7 +114,8 @@ void GameMainLayer::playAddStepsAction(int star) {
     rt::Armature* flash = AnimationHelper::loadArmature("uianimation/missionUI/comboLight.ExportJson");
     flash->setX(star == 2 ? 0 : outerFlashX);
     counter->addChild(flash, 1);
-    AnimationHelper::playAnimation({.armature = flash, .index = 0, .onComplete = [flash] { flash->remove(); }});
-    counter->run(
-        act::sequence({act::scaleTo(2 * beat, counterSwell), act::scaleTo(static_cast<float>(star + 2) * beat, 1)}));
+    AnimationHelper::playAnimation(
+        {.armature = flash, .index = 0, .onComplete = [flash] { flash->remove(); }});
+    counter->run(act::sequence(
+        {act::scaleTo(2 * beat, counterSwell), act::scaleTo(static_cast<float>(star + 2) * beat, 1)}));
 }

@@ -72,7 +72,8 @@ void GoalsBar::refresh() {
 }
 
 void GoalsBar::playEnterAction() {
-    for (std::size_t i = 0; i < counters.size(); ++i) counters[i]->playEnterAction(0.36f + 0.12f * static_cast<float>(i));
+    for (std::size_t i = 0; i < counters.size(); ++i)
+        counters[i]->playEnterAction(0.36f + 0.12f * static_cast<float>(i));
     rt::ui::LayoutAction::play("bossBar.json", "enter");
 }
 

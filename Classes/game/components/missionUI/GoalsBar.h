@@ -10,8 +10,8 @@ namespace rt {
 class ProgressSprite;
 }
 
-/// What the current mission asks for, as the heads-up display shows it: a counter for each item to collect, or
-/// the boss and its hit points.
+/// What the current mission asks for, as the heads-up display shows it: a counter for each item to collect,
+/// or the boss and its hit points.
 class GoalsBar final : public rt::Object, private LayoutView {
 public:
     GoalsBar();

@@ -86,7 +86,8 @@ void MissionController::playStepBoosterAction() {
     if (display) display->playStepBoosterAction();
 }
 
-void MissionController::boosterTrack(GridType booster, BoosterTrackType kind, int coins, int cash, int level) {
+void MissionController::boosterTrack(GridType booster, BoosterTrackType kind, int coins, int cash,
+                                     int level) {
     const BoosterLedger::Entry entry{booster, coins, cash, level};
     switch (kind) {
     case BoosterTrackType::Bought: return ledger.bought(entry);

@@ -38,8 +38,9 @@ void PlusStepBoosterEffect::play() {
 
     picture->setScale(0);
     picture->setVisible(true);
-    picture->run(act::sequence({act::scaleTo(0.5f, overshoot * pictureScale), act::scaleTo(0.5f, pictureScale),
-                                act::delay(0.2133333f), act::fadeOut(0.2f), act::hide()}));
+    picture->run(
+        act::sequence({act::scaleTo(0.5f, overshoot * pictureScale), act::scaleTo(0.5f, pictureScale),
+                       act::delay(0.2133333f), act::fadeOut(0.2f), act::hide()}));
 }
 
 void PlusStepBoosterEffect::frameEvent(const std::string& event) {

@@ -8,7 +8,8 @@ namespace rt {
 class Armature;
 }
 
-/// The pre-game booster that adds moves: its picture pops up, and three stars fly from it to this node's origin.
+/// The pre-game booster that adds moves: its picture pops up, and three stars fly from it to this node's
+/// origin.
 class PlusStepBoosterEffect final : public rt::Node {
 public:
     static PlusStepBoosterEffect* create() { return rt::make<PlusStepBoosterEffect>(); }

@@ -21,7 +21,9 @@ public:
     void forbidAndGray() override;
     void activeAndResumeGray() override { setState(State::Ready); }
     void onDataChange() override;
-    rt::Vec2 getBoosterPosition() const override { return worldPositionOf(isOwned() ? "booster1_img" : "booster_img"); }
+    rt::Vec2 getBoosterPosition() const override {
+        return worldPositionOf(isOwned() ? "booster1_img" : "booster_img");
+    }
 
 private:
     bool isOwned() const { return state >= State::Forbidden; }

@@ -12,7 +12,8 @@ rt::Action* ActionHelper::getEnterAction(rt::Vec2 rest, const Drop& drop) {
     return act::sequence({
         act::together({act::scaleTo(0, 1), act::place(top)}),
         act::show(),
-        ActionCreator::getEaseMoveScale(drop.fallTime, ActionCreator::EaseType::Out, bottom, drop.landingScale),
+        ActionCreator::getEaseMoveScale(drop.fallTime, ActionCreator::EaseType::Out, bottom,
+                                        drop.landingScale),
         ActionCreator::getEaseMoveScale(drop.settleTime, ActionCreator::EaseType::In, rest, {1, 1}),
     });
 }

@@ -53,7 +53,8 @@ private:
     std::vector<rt::Ref<PanelBase>> showing;
 };
 
-/// Shows one panel at a time. While it is paused with nothing on screen, the most urgent panel is the held one.
+/// Shows one panel at a time. While it is paused with nothing on screen, the most urgent panel is the held
+/// one.
 class BlockPanelQueue final : public PanelQueue {
 public:
     void addPanel(PanelBase* panel, int priority) override;

@@ -31,8 +31,8 @@ protected:
     /// After the rows have changed.
     void reload() { table->reload(); }
 
-    /// Keeps the rows that are among `wanted` in their order, so that nothing jumps under the player's finger,
-    /// and appends the new ones.
+    /// Keeps the rows that are among `wanted` in their order, so that nothing jumps under the player's
+    /// finger, and appends the new ones.
     template <class Row, class Same = std::equal_to<>>
     static void merge(std::vector<Row>& rows, const std::vector<Row>& wanted, Same same = {}) {
         const auto isAmong = [&](const std::vector<Row>& list, const Row& row) {

@@ -82,7 +82,8 @@ void SelectLanguageHelper::setLanguage(Type type, const std::function<void()>& d
     rt::FrameCache::shared().addSheet(spriteSheetOf(newCode));
     RT_ASSERT(loaded, "invalid language type");
 
-    DataManagerBase::setStringForKey(storedKey, std::to_string(static_cast<int>(type)), DataManagerBase::PathType::Documents);
+    DataManagerBase::setStringForKey(storedKey, std::to_string(static_cast<int>(type)),
+                                     DataManagerBase::PathType::Documents);
     AppEvent::fire(AppEvent(AppEvent::LanguageChanged).attr("language", newCode));
 }
 

@@ -130,7 +130,8 @@ void Setting::onTouchSetting() {
     rt::notifications::post("backBtn");
     shown = !shown;
     setTouchEnabled(shown);
-    if (auto* info = optionalWidget<rt::ui::Label>("userInfo")) info->setText(shown ? debugInformation() : "");
+    if (auto* info = optionalWidget<rt::ui::Label>("userInfo"))
+        info->setText(shown ? debugInformation() : "");
 
     const Callback done = [this] { onActionComplete(); };
     if (shown) {

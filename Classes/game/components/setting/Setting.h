@@ -65,7 +65,8 @@ private:
 
     void addSocialButtons();
     /// A button that folds the menu before it acts.
-    SettingButton* foldingButton(const std::string& icon, const char* tip, const char* sound, Callback action);
+    SettingButton* foldingButton(const std::string& icon, const char* tip, const char* sound,
+                                 Callback action);
     SettingButton* exitButton(Callback action);
 
     void onTouchGear();

@@ -32,7 +32,8 @@ void showAtOnce(PanelBase* panel) {
     PanelManager::sharePanelManager()->addPanel(panel, PanelManager::NonBlocking);
 }
 
-SettingButton* soundSwitch(const char* icon, const char* tip, SoundHelper::Type kind, void (*setEnabled)(bool)) {
+SettingButton* soundSwitch(const char* icon, const char* tip, SoundHelper::Type kind,
+                           void (*setEnabled)(bool)) {
     SettingButton* button = SettingButton::create();
     if (!button) return nullptr;
 
@@ -43,7 +44,8 @@ SettingButton* soundSwitch(const char* icon, const char* tip, SoundHelper::Type 
         setEnabled(isOff());
     };
     button->setUserDataChangeCallback([=](UserDataType type) {
-        if (type == UserDataType::Other || type == UserDataType::SoundSettings) button->setLineVisible(isOff());
+        if (type == UserDataType::Other || type == UserDataType::SoundSettings)
+            button->setLineVisible(isOff());
     });
     return button;
 }
@@ -67,7 +69,8 @@ std::string languageIcon() {
 }
 
 std::string socialIcon() {
-    const std::string ofProvider = "graphResources/setSocial_" + Partner::instance()->getDelegateName() + ".png";
+    const std::string ofProvider =
+        "graphResources/setSocial_" + Partner::instance()->getDelegateName() + ".png";
     const bool showsProvider = Social::shared()->isLogined(true) && rt::FrameCache::shared().find(ofProvider);
     return showsProvider ? ofProvider : "graphResources/setSocial_login.png";
 }
@@ -85,7 +88,8 @@ rt::Node* makeDebugLabel() {
 
 } // namespace
 
-SettingButton* Setting::foldingButton(const std::string& icon, const char* tip, const char* sound, Callback action) {
+SettingButton* Setting::foldingButton(const std::string& icon, const char* tip, const char* sound,
+                                      Callback action) {
     SettingButton* button = SettingButton::create();
     if (!button) return nullptr;
     button->setIcon(icon, tip);
@@ -98,23 +102,29 @@ SettingButton* Setting::foldingButton(const std::string& icon, const char* tip, 
 }
 
 SettingButton* Setting::getSoundEffectButton() {
-    return soundSwitch("graphResources/setSoundNormal.png", "toSoundEffect", SoundHelper::Effect, GameSound::setEffectEnable);
+    return soundSwitch("graphResources/setSoundNormal.png", "toSoundEffect", SoundHelper::Effect,
+                       GameSound::setEffectEnable);
 }
 
 SettingButton* Setting::getBgMusicButton() {
-    SettingButton* button = soundSwitch("graphResources/setMusicNormal.png", "toBgMusic", SoundHelper::Music, GameSound::setBGMEnable);
-    if (button) button->secondAction = [] { MainApplication::sharedApp()->getDataManager()->loadWithLastId(); };
+    SettingButton* button = soundSwitch("graphResources/setMusicNormal.png", "toBgMusic", SoundHelper::Music,
+                                        GameSound::setBGMEnable);
+    if (button)
+        button->secondAction = [] { MainApplication::sharedApp()->getDataManager()->loadWithLastId(); };
     return button;
 }
 
 SettingButton* Setting::getLanguageButton() {
-    SettingButton* button = foldingButton(languageIcon(), "toLanguage", defaultSound, [] { SelectLanguageHelper::getInstance()->showSelectLanguagePanel(); });
+    SettingButton* button = foldingButton(languageIcon(), "toLanguage", defaultSound, [] {
+        SelectLanguageHelper::getInstance()->showSelectLanguagePanel();
+    });
     followIcon(button, AppEvent::LanguageChanged, languageIcon);
     return button;
 }
 
 SettingButton* Setting::getHelpButton() {
-    SettingButton* button = foldingButton("graphResources/setHelpNormal.png", "toHelp", clickSound, [] { Help::getInstance()->showHelpPanel(); });
+    SettingButton* button = foldingButton("graphResources/setHelpNormal.png", "toHelp", clickSound,
+                                          [] { Help::getInstance()->showHelpPanel(); });
     if (!button) return nullptr;
     button->secondAction = [this] {
         if (TestLayer* tests = TestLayer::create()) addChild(tests);
@@ -127,14 +137,16 @@ SettingButton* Setting::getHelpButton() {
 SettingButton* Setting::getSocialButton() {
     SettingButton* button = foldingButton(socialIcon(), nullptr, defaultSound, [] {
         const bool logined = Social::shared()->isLogined(true);
-        showAtOnce(SocialConnectPanel::create(logined ? "UiTitle_facebook_logout_message" : "FBConnect_text", {}));
+        showAtOnce(
+            SocialConnectPanel::create(logined ? "UiTitle_facebook_logout_message" : "FBConnect_text", {}));
     });
     followIcon(button, AppEvent::SocialLoginState, socialIcon);
     return button;
 }
 
 SettingButton* Setting::getSupportButton() {
-    return foldingButton("graphResources/setSupportNormal.png", "toHelp", clickSound, [] { showAtOnce(SupportPanel::create()); });
+    return foldingButton("graphResources/setSupportNormal.png", "toHelp", clickSound,
+                         [] { showAtOnce(SupportPanel::create()); });
 }
 
 SettingButton* Setting::getCommunityButton() {
@@ -162,7 +174,8 @@ SettingButton* Setting::getMapExitButton() {
 SettingButton* Setting::getMissionExitButton() {
     return exitButton([] {
         UIManager::shared()->showExitMission();
-        if (Mission* mission = MissionManager::sharedManager()->getMission()) mission->setTaskState(Mission::TaskState::Abandoned);
+        if (Mission* mission = MissionManager::sharedManager()->getMission())
+            mission->setTaskState(Mission::TaskState::Abandoned);
     });
 }
 
@@ -173,23 +186,29 @@ std::string Setting::debugInformation() {
     const Update& update = *Update::instance();
 
     std::ostringstream text;
-    text << "PartnerUser\nid=" << me.getId() << " from " << Partner::instance()->getDelegateName() << " logined?" << social.isLogined(false)
-         << "\nname=" << me.getName() << "\nphoto=" << me.getPhoto();
+    text << "PartnerUser\nid=" << me.getId() << " from " << Partner::instance()->getDelegateName()
+         << " logined?" << social.isLogined(false) << "\nname=" << me.getName()
+         << "\nphoto=" << me.getPhoto();
 
     // Shared, because the answer to a first fetch comes when this function has long returned.
     const auto friendLines = std::make_shared<std::string>();
     social.fetchFriends([friendLines](const Social::Users& friends, Social::FetchStatus status) {
-        *friendLines = rt::format("\nFriends (count=%zu,status=%d)", friends.size(), static_cast<int>(status));
-        for (const Partner::User& person : friends) *friendLines += "\n [" + person.getId() + "] {" + person.getName() + "}";
+        *friendLines =
+            rt::format("\nFriends (count=%zu,status=%d)", friends.size(), static_cast<int>(status));
+        for (const Partner::User& person : friends)
+            *friendLines += "\n [" + person.getId() + "] {" + person.getName() + "}";
     });
     text << *friendLines << "\nMessage count=" << social.getMessages().size();
 
-    text << "\n\nUserData\nid=" << player.getId() << "\ncoin=" << player.getCoin() << " cash=" << player.getCash()
-         << "\nmaxLevel=" << player.getMaxLevel() << "\npurchaseCost=" << player.getPurchaseCost();
-    text << "\nIAP prefix=" << Config::shared()->settings["iap_prefix"] << "\nUUID=" << Platform::getUUID() << "\nTrackValues=";
-    for (const auto& [key, value] : BrimloftHelper::instance()->getTrackValues()) text << "&" << key << "=" << value;
+    text << "\n\nUserData\nid=" << player.getId() << "\ncoin=" << player.getCoin()
+         << " cash=" << player.getCash() << "\nmaxLevel=" << player.getMaxLevel()
+         << "\npurchaseCost=" << player.getPurchaseCost();
+    text << "\nIAP prefix=" << Config::shared()->settings["iap_prefix"] << "\nUUID=" << Platform::getUUID()
+         << "\nTrackValues=";
+    for (const auto& [key, value] : BrimloftHelper::instance()->getTrackValues())
+        text << "&" << key << "=" << value;
     text << "\nUpdate " << update.getCurVersion(true).toString() << ">" << update.serverVersion.toString()
-         << " patch?" << static_cast<int>(update.getStatusForCate(Update::Cate::Patch))
-         << " block?" << static_cast<int>(update.getStatusForCate(Update::Cate::Block)) << "\nend";
+         << " patch?" << static_cast<int>(update.getStatusForCate(Update::Cate::Patch)) << " block?"
+         << static_cast<int>(update.getStatusForCate(Update::Cate::Block)) << "\nend";
     return text.str();
 }

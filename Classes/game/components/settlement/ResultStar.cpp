@@ -25,5 +25,6 @@ void ResultStar::showAtRest(rt::Armature& star) {
 
 void ResultStar::award(rt::Armature& star, float delay) {
     SoundHelper::getInstance()->playEffect("StarOut", delay);
-    AnimationHelper::playAnimation({.armature = &star, .delay = delay, .hideUntilStart = true, .index = landing});
+    AnimationHelper::playAnimation(
+        {.armature = &star, .delay = delay, .hideUntilStart = true, .index = landing});
 }

@@ -228,7 +228,8 @@ const std::vector<FailRecommondBoosterInfo>& SettlementHelper::getFailRecommondB
     if (recommendedBoosters.empty()) {
         for (int i = 1; i <= boosterOffers; ++i) {
             const LuaVal& offer = Config::at("failRecommoneBooster")[i];
-            recommendedBoosters.push_back({offer["id"].getInt(), offer["amount"].getInt(), offer["price"].getFloat()});
+            recommendedBoosters.push_back(
+                {offer["id"].getInt(), offer["amount"].getInt(), offer["price"].getFloat()});
         }
     }
     return recommendedBoosters;

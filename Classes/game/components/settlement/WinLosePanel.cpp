@@ -35,7 +35,8 @@ struct Snow {
 };
 
 constexpr Snow snows[] = {
-    {"partical/youlose_2.plist", "staticSnow", "snowParent", 1.2f, 10, rt::ParticleSystem::PositionType::Grouped},
+    {"partical/youlose_2.plist", "staticSnow", "snowParent", 1.2f, 10,
+     rt::ParticleSystem::PositionType::Grouped},
     {"partical/youlose_1.plist", "flySnow", "snowRotate", 1, 15, rt::ParticleSystem::PositionType::Relative}};
 
 void addSnow(rt::Armature& armature, const Snow& snow, bool falling) {
@@ -72,7 +73,8 @@ bool WinLosePanel::init() {
 
 void WinLosePanel::setState(bool won) {
     win = won;
-    AnimationHelper::loadArmatureInfo(win ? "uianimation/win/youwin.ExportJson" : "uianimation/lose/youlose.ExportJson");
+    AnimationHelper::loadArmatureInfo(win ? "uianimation/win/youwin.ExportJson"
+                                          : "uianimation/lose/youlose.ExportJson");
     armature = AnimationHelper::getArmature(win ? "youwin" : "youlose");
     armature->setScale(armatureScale);
     for (const Snow& snow : snows) addSnow(*armature, snow, !win);
@@ -81,12 +83,14 @@ void WinLosePanel::setState(bool won) {
 
 rt::Action* WinLosePanel::getEnterActions() {
     const rt::Vec2 rest = targetPosition();
-    return ActionHelper::getEnterAction(rest, {flightSeconds, rest.y + flightMargin, landingScale, bounceSeconds, bounceDepth});
+    return ActionHelper::getEnterAction(
+        rest, {flightSeconds, rest.y + flightMargin, landingScale, bounceSeconds, bounceDepth});
 }
 
 rt::Action* WinLosePanel::getExitActions() {
     const rt::Vec2 rest = targetPosition();
-    return ActionHelper::getExitAction(rest, {flightSeconds, rest.y + flightMargin, bounceSeconds, bounceDepth});
+    return ActionHelper::getExitAction(rest,
+                                       {flightSeconds, rest.y + flightMargin, bounceSeconds, bounceDepth});
 }
 
 void WinLosePanel::onEnterBegin() {

@@ -5,7 +5,8 @@
 #include "game/components/showfriends/MultiFriendsPanel.h"
 
 void ShowFriends::showMultiFriends(State mode, const std::string& titleKey, Ids excluded, Answer answer) {
-    if (Config::isDebug() && Config::at("debug_showFriends_clearUnselectableIds").getBoolean()) excluded.clear();
+    if (Config::isDebug() && Config::at("debug_showFriends_clearUnselectableIds").getBoolean())
+        excluded.clear();
 
     MultiFriendsPanel* panel = MultiFriendsPanel::create(mode, std::move(excluded));
     if (!panel) return answer ? answer(State::Cancelled, {}) : void();

@@ -33,7 +33,8 @@ void setFontSttribute(const LayoutView& view, std::string_view label, const std:
     plain->setText(Application::shared()->getLanguage()->getValue(key));
 }
 
-void setLink(const LayoutView& view, std::string_view label, const std::string& key, std::string_view underline) {
+void setLink(const LayoutView& view, std::string_view label, const std::string& key,
+             std::string_view underline) {
     const Font* title = view.setKey(label, FacFont::FONT_BLUE, key);
     rt::Node* holder = view.widget(underline);
     if (!title || !holder) return;

@@ -11,6 +11,7 @@ namespace SupportText {
 /// Shows a language text in a plain system font.
 void setFontSttribute(const LayoutView& view, std::string_view label, const std::string& key);
 /// Shows a language text, and a line of its width that starts at the widget `underline`.
-void setLink(const LayoutView& view, std::string_view label, const std::string& key, std::string_view underline);
+void setLink(const LayoutView& view, std::string_view label, const std::string& key,
+             std::string_view underline);
 
 } // namespace SupportText

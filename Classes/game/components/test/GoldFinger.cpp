@@ -114,6 +114,7 @@ void GoldFinger::onChangeMission() {
     if (lastWon < 0) return;
 
     player().setScore(1, std::min(lastWon, UserData::HighestLevel), {.score = 100, .stars = 1});
-    TipsManager::shared()->showTips("Warning", "Only change the last level data on sever.", Config::designSize.centre(), 1, -1);
+    TipsManager::shared()->showTips("Warning", "Only change the last level data on sever.",
+                                    Config::designSize.centre(), 1, -1);
     exit();
 }

@@ -45,7 +45,8 @@ void KeyPadInteractive::onClickBack() {
 }
 
 void KeyPadInteractive::removeOldest(std::vector<HookInfo>& hooks, const void* owner) {
-    if (const auto found = std::ranges::find(hooks, owner, &HookInfo::id); found != hooks.end()) hooks.erase(found);
+    if (const auto found = std::ranges::find(hooks, owner, &HookInfo::id); found != hooks.end())
+        hooks.erase(found);
 }
 
 void KeyPadInteractive::callNewest(const std::vector<HookInfo>& hooks) {

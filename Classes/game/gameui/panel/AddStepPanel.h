@@ -2,8 +2,8 @@
 
 #include "game/components/panel/FramedPanels.h"
 
-/// Offers more moves for cash when a mission has run out of them, and gives up after a countdown. Set the price
-/// and the moves before it enters.
+/// Offers more moves for cash when a mission has run out of them, and gives up after a countdown. Set the
+/// price and the moves before it enters.
 class AddStepPanel final : public SmallBrownActionPanel {
 public:
     static AddStepPanel* create() { return rt::create<AddStepPanel>(); }

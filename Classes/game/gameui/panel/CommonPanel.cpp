@@ -32,7 +32,8 @@ CommonPanel* CommonPanel::createWithText(const std::string& title, const std::st
 }
 
 CommonPanel* CommonPanel::createWithKey(const std::string& titleKey, const std::string& textKey,
-                                        const Replacements& titleReplacements, const Replacements& textReplacements) {
+                                        const Replacements& titleReplacements,
+                                        const Replacements& textReplacements) {
     return createWithText(textOf(titleKey, titleReplacements), textOf(textKey, textReplacements));
 }
 
@@ -40,9 +41,11 @@ CommonPanel* CommonPanel::createWithText(const std::string& title, const std::st
     return rt::create<CommonPanel>(title, text, std::move(onOK));
 }
 
-CommonPanel* CommonPanel::createWithKey(const std::string& titleKey, const std::string& textKey, Callback onOK,
-                                        const Replacements& titleReplacements, const Replacements& textReplacements) {
-    return createWithText(textOf(titleKey, titleReplacements), textOf(textKey, textReplacements), std::move(onOK));
+CommonPanel* CommonPanel::createWithKey(const std::string& titleKey, const std::string& textKey,
+                                        Callback onOK, const Replacements& titleReplacements,
+                                        const Replacements& textReplacements) {
+    return createWithText(textOf(titleKey, titleReplacements), textOf(textKey, textReplacements),
+                          std::move(onOK));
 }
 
 bool CommonPanel::initUIAndLoadWithIndex(int form) {

@@ -16,12 +16,14 @@ public:
     /// A title and a text.
     static CommonPanel* createWithText(const std::string& title, const std::string& text);
     static CommonPanel* createWithKey(const std::string& titleKey, const std::string& textKey,
-                                      const Replacements& titleReplacements, const Replacements& textReplacements);
+                                      const Replacements& titleReplacements,
+                                      const Replacements& textReplacements);
 
     /// A title, a text and an OK button. Closing it in another way does not call back.
     static CommonPanel* createWithText(const std::string& title, const std::string& text, Callback onOK);
     static CommonPanel* createWithKey(const std::string& titleKey, const std::string& textKey, Callback onOK,
-                                      const Replacements& titleReplacements, const Replacements& textReplacements);
+                                      const Replacements& titleReplacements,
+                                      const Replacements& textReplacements);
 
     /// An empty panel.
     static CommonPanel* create() { return rt::make<CommonPanel>(); }

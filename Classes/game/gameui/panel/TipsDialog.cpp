@@ -17,7 +17,8 @@ constexpr float titleGap = 10;
 constexpr float leastHeight = 110;
 
 /// Returns the size at which the text shows.
-rt::Size write(rt::ui::Widget* label, FacFont::FontType type, char align, const std::string& text, float width) {
+rt::Size write(rt::ui::Widget* label, FacFont::FontType type, char align, const std::string& text,
+               float width) {
     const FontVar var{.textGetter = [text] { return text; }, .width = width, .type = type, .align = align};
     const Font* font = Font::create(label, var);
     if (!font) return {};

@@ -11,8 +11,8 @@ public:
                                         rt::Vec2 anchor, int arrowKind, float labelWidth);
 
     bool init();
-    void set(const std::string& title, const std::string& text, rt::Vec2 anchor, int touchPriority, int arrowKind,
-             float labelWidth);
+    void set(const std::string& title, const std::string& text, rt::Vec2 anchor, int touchPriority,
+             int arrowKind, float labelWidth);
 
     bool onTouchBegan(const rt::Touch& touch) override;
 

@@ -59,7 +59,9 @@ struct Purchases : testing::Test {
     static void wait(float seconds = 1) {
         test::runUntil([] { return false; }, seconds);
     }
-    static const std::vector<rt::Ref<rt::Node>>& onScreen() { return UIManager::shared()->getPanelLayer()->children(); }
+    static const std::vector<rt::Ref<rt::Node>>& onScreen() {
+        return UIManager::shared()->getPanelLayer()->children();
+    }
     /// On the topmost panel.
     static void tap(const char* name, const char* within = nullptr) {
         ASSERT_FALSE(onScreen().empty());
@@ -183,7 +185,8 @@ TEST_F(Purchases, TheFreePackageAndTheFirstLoginPayOnce) {
 }
 
 TEST_F(Purchases, TheScriptsPackageFollowsTheStarterPackAndSettlesTheOpenOffer) {
-    ASSERT_TRUE(rt::script::runString("function GiftPackage.getGiftByMission() return 2, 'luckyPackage' end"));
+    ASSERT_TRUE(
+        rt::script::runString("function GiftPackage.getGiftByMission() return 2, 'luckyPackage' end"));
     Config::edit("giftPackage.luckyPackage.price").set(0.99);
     player().setCurrentPackage(1);
     store.instantAnswer = Status::Done;

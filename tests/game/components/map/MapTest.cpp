@@ -186,7 +186,8 @@ TEST_F(MapTest, KeepsOnlyTheSceneryNearTheView) {
     const auto loadedRegions = [] {
         std::vector<int> loaded;
         for (int region = 1; region <= 23; ++region)
-            if (rt::TextureCache::shared().find(rt::format("map/regions/%d.jpg", region))) loaded.push_back(region);
+            if (rt::TextureCache::shared().find(rt::format("map/regions/%d.jpg", region)))
+                loaded.push_back(region);
         return loaded;
     };
     app.runLoading();
@@ -194,7 +195,8 @@ TEST_F(MapTest, KeepsOnlyTheSceneryNearTheView) {
         map.scrollMapToRegion(region);
         test::runFor(1);
         EXPECT_EQ(map.getBGLayer()->getCurRegion(), unsigned(region));
-        EXPECT_THAT(loadedRegions(), testing::AllOf(testing::Contains(region), testing::SizeIs(testing::Le(3u))));
+        EXPECT_THAT(loadedRegions(),
+                    testing::AllOf(testing::Contains(region), testing::SizeIs(testing::Le(3u))));
     }
     map.hideMap();
     test::runFor(1);
