@@ -159,7 +159,9 @@ TEST_F(VersionCheck, FetchesAPatchThatIsDue) {
     test::runFrames(5);
     EXPECT_EQ(GM::runScript("lua-src/startup.lua", false), 0);
     EXPECT_TRUE(Config::shared()->getFromLua("patched").getBoolean());
-    EXPECT_EQ(UpdateUtil::getStringForKey("up_ver", ""), ".220.1");
+    // Only the patch is recorded; the package supplies the rest of the version.
+    EXPECT_EQ(UpdateUtil::getStringForKey("up_ver", ""), ".0.1");
+    EXPECT_EQ(Update::instance()->getCurVersion(true).levels, 220u);
 }
 
 TEST_F(VersionCheck, AsksNoUnprotectedServer) {
