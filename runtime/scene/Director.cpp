@@ -4,6 +4,7 @@
 #include "runtime/input/Input.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace rt {
@@ -12,10 +13,19 @@ namespace {
 /// After a longer stall the game carries on where it was rather than leaping ahead.
 constexpr float longestStep = 0.25f;
 
+void openFrame(float dt) {
+    Worker::deliver();
+    Node::advanceActions(dt);
+}
+
 } // namespace
 
 Director& Director::shared() {
-    static auto& instance = *new Director;
+    static auto& instance = []() -> Director& {
+        // Inside the scheduler's tick, so that a timer which an answer or an action sets waits for the next.
+        Scheduler::shared().everyFrame(make<Object>(), "opening", openFrame, INT_MIN);
+        return *new Director;
+    }();
     return instance;
 }
 
@@ -42,8 +52,6 @@ void Director::step(float dt) {
         scene_->onEnter();
     }
     lastStep_ = std::clamp(dt, 0.f, longestStep);
-    Worker::deliver();
-    Node::advanceActions(lastStep_);
     Scheduler::shared().tick(lastStep_);
     Object::endFrame();
 }

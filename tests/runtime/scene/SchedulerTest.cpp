@@ -1,4 +1,5 @@
 #include "runtime/core/Scheduler.h"
+#include "runtime/actions/Actions.h"
 #include "runtime/core/Worker.h"
 #include "runtime/scene/Node.h"
 #include "tests/support/Fixtures.h"
@@ -81,6 +82,17 @@ TEST(Scheduler, ANodesTimersWaitOutsideTheSceneAndDoNotKeepItAlive) {
     EXPECT_EQ(calls, 0);
     test::runFrames(1);
     EXPECT_EQ(calls, 1);
+}
+
+TEST(Scheduler, ATimerThatAnActionSetsWaitsForTheNextFrame) {
+    Node* scene = test::startScene();
+    bool fired = false;
+    scene->run(act::call([&] { scene->after("timer", 0, [&] { fired = true; }); }));
+
+    test::runFrames(1);
+    EXPECT_FALSE(fired);
+    test::runFrames(1);
+    EXPECT_TRUE(fired);
 }
 
 TEST(Worker, AnswersOnTheMainThreadInALaterFrame) {
