@@ -201,6 +201,7 @@ void probeGrowth() {
     Session session(level, Session::Display::None);
     Player& player = session.player();
     session.awaitPlayButton();
+    player.wait(1); // On the simulated clock the button is ready before the login's panel has come up.
     session.awaitLogin();
     player.tap("btnPlay");
     session.reachMap();
