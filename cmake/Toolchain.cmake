@@ -26,9 +26,13 @@ target_precompile_headers(standard_headers PRIVATE
     <algorithm> <array> <chrono> <cmath> <filesystem> <functional> <map> <memory> <optional> <set> <sstream>
     <string> <unordered_map> <vector> <glm/vec2.hpp>)
 
-# Adds every source below a folder to a target.
+# Adds every source below a folder to a target, but for those whose path matches the optional EXCLUDE pattern.
 function(tidewyn_sources target folder)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" EXCLUDE "")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+    if(arg_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "${arg_EXCLUDE}")
+    endif()
     target_sources(${target} PRIVATE ${sources})
     target_precompile_headers(${target} REUSE_FROM standard_headers)
 endfunction()
@@ -36,9 +40,18 @@ endfunction()
 # Lets a target and its users include one folder by its path from the root ("runtime/core/Object.h") without
 # seeing the folders beside it. This is what makes an include in the wrong direction fail to compile.
 function(tidewyn_expose target scope folder)
+    tidewyn_view(${target} ${scope} . ${folder})
+endfunction()
+
+# Lets a target include exactly the named files and folders below BASE, by their paths from it, and nothing else
+# of the tree.
+function(tidewyn_view target scope base)
     set(view "${PROJECT_BINARY_DIR}/include/${target}")
-    cmake_path(GET folder PARENT_PATH parent)
-    file(MAKE_DIRECTORY "${view}/${parent}")
-    file(CREATE_LINK "${PROJECT_SOURCE_DIR}/${folder}" "${view}/${folder}" SYMBOLIC)
+    foreach(path IN LISTS ARGN)
+        cmake_path(GET path PARENT_PATH parent)
+        file(MAKE_DIRECTORY "${view}/${parent}")
+        cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY "${PROJECT_SOURCE_DIR}/${base}" NORMALIZE OUTPUT_VARIABLE source)
+        file(CREATE_LINK "${source}" "${view}/${path}" SYMBOLIC)
+    endforeach()
     target_include_directories(${target} ${scope} "${view}")
 endfunction()

@@ -7,7 +7,7 @@
 #include "engine/util/SoundHelper.h"
 #include "game/components/panel/PanelManager.h"
 #include "game/data/Mission.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/main/FTUEManager.h"
 #include "game/main/UIManager.h"
 #include "runtime/armature/Bone.h"

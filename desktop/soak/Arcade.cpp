@@ -6,7 +6,7 @@
 #include "desktop/host/Failure.h"
 #include "game/components/panel/PanelManager.h"
 #include "game/data/Mission.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/main/FTUEManager.h"
 #include "game/main/GameManager.h"
 #include "game/main/MainApplication.h"

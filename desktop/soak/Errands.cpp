@@ -9,7 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/DataManager.h"
 #include "engine/app/UserData.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "runtime/core/Log.h"
 
 #include <fstream>

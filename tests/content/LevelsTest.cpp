@@ -1,5 +1,5 @@
 #include "game/data/Mission.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "tests/support/Game.h"
 
 #include <gmock/gmock.h>

@@ -9,7 +9,7 @@
 #include "engine/util/Scramble.h"
 #include "game/components/missionUI/MissionController.h"
 #include "game/data/Mission.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/grid/GridContainer.h"
 #include "game/main/FTUEManager.h"
 #include "game/main/GameManager.h"

@@ -3,7 +3,7 @@
 #include "Config.h"
 #include "engine/util/Grid9.h"
 #include "game/data/Mission.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/grid/SurroundAnime.h"
 #include "runtime/actions/Actions.h"
 #include "runtime/render/FrameCache.h"

@@ -2,7 +2,7 @@
 
 #include "game/data/Mission.h"
 #include "game/data/MissionDataHelper.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "runtime/actions/Actions.h"
 #include "runtime/armature/Armature.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/Coordina.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/grid/BoardGeometry.h"
 #include "game/main/EffectID.h"
 #include "runtime/scene/Node.h"

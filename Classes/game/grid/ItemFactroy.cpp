@@ -3,7 +3,7 @@
 #include "Config.h"
 #include "engine/util/AnimationHelper.h"
 #include "game/data/Mission.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/grid/BossGrid.h"
 #include "game/grid/CageAnimalGrid.h"
 #include "game/grid/CrateGrid.h"

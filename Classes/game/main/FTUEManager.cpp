@@ -6,7 +6,7 @@
 #include "engine/util/SoundHelper.h"
 #include "game/components/panel/PanelManager.h"
 #include "game/data/Mission.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/gameui/panel/FtueDialog.h"
 #include "runtime/actions/Actions.h"
 #include "runtime/armature/Armature.h"

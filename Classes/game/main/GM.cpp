@@ -8,7 +8,7 @@
 #include "engine/util/LHttpRequest.h"
 #include "game/components/blocker/BlockerHelper.h"
 #include "game/components/missionready/MissionReadyPanel.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/gameui/layer/TestLayer.h"
 #include "game/gameui/layer/TitleLayer.h"
 #include "game/main/UIManager.h"

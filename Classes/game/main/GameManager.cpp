@@ -8,7 +8,7 @@
 #include "game/components/missionUI/MissionController.h"
 #include "game/components/settlement/SettlementHelper.h"
 #include "game/data/Mission.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/grid/BackBoxBorder.h"
 #include "game/grid/Floor.h"
 #include "game/grid/GridContainer.h"

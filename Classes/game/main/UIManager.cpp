@@ -16,7 +16,7 @@
 #include "game/components/selectlanguage/SelectLanguageHelper.h"
 #include "game/components/turntable/TurnTableHelper.h"
 #include "game/data/Mission.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/gameui/layer/KeyPadInteractive.h"
 #include "game/gameui/layer/ResponseEffect.h"
 #include "game/gameui/layer/SwallowLayer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/Mission.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "tests/support/LevelText.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "Config.h"
 #include "game/data/Mission.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/grid/BossGrid.h"
 #include "game/grid/Floor.h"
 #include "game/grid/ItemFactroy.h"

@@ -5,7 +5,7 @@
 #include "game/components/settlement/BeatFriendPanel.h"
 #include "game/components/settlement/PassFriendPanel.h"
 #include "game/components/settlement/SettlementPanel.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/main/GameManager.h"
 #include "game/main/MainApplication.h"
 #include "game/main/TipsManager.h"

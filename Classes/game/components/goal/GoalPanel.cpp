@@ -5,7 +5,7 @@
 #include "engine/util/SoundHelper.h"
 #include "game/components/goal/WaterAnimation.h"
 #include "game/data/Mission.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/grid/ItemFactroy.h"
 #include "runtime/armature/Armature.h"
 #include "runtime/core/Log.h"

@@ -12,7 +12,7 @@
 #include "game/components/mapUI/MapUILayer.h"
 #include "game/components/missionready/MissionReadyPanel.h"
 #include "game/components/panel/PanelManager.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/main/FTUEManager.h"
 #include "game/main/LoadingManager.h"
 #include "game/main/MainApplication.h"

@@ -4,7 +4,7 @@
 #include "game/components/missionUI/GameBoosterUI.h"
 #include "game/components/missionUI/SpecialBoosterUI.h"
 #include "game/data/Mission.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/main/GameManager.h"
 #include "game/main/UIManager.h"
 #include "runtime/core/Log.h"

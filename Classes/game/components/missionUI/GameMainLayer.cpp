@@ -10,7 +10,7 @@
 #include "game/components/setting/Setting.h"
 #include "game/data/Mission.h"
 #include "game/data/MissionDataHelper.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/main/GameManager.h"
 #include "game/main/UIManager.h"
 #include "runtime/core/Log.h"

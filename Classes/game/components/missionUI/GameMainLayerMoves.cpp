@@ -12,7 +12,7 @@
 #include "game/components/missionUI/PlusStepBoosterEffect.h"
 #include "game/data/Mission.h"
 #include "game/data/MissionDataHelper.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/main/GameManager.h"
 #include "game/sdk/Tracker.h"
 #include "runtime/actions/Actions.h"

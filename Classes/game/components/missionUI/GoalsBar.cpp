@@ -3,7 +3,7 @@
 #include "engine/fontfactory/Font.h"
 #include "game/components/missionUI/GameGoalUI.h"
 #include "game/data/Mission.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/grid/ItemFactroy.h"
 #include "game/grid/ItemGrid.h"
 #include "runtime/actions/Actions.h"

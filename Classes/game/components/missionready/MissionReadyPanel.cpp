@@ -11,7 +11,7 @@
 #include "game/components/rankUI/RankPanel.h"
 #include "game/components/settlement/ResultStar.h"
 #include "game/components/settlement/SettlementHelper.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/main/FTUEManager.h"
 #include "game/main/MainApplication.h"
 #include "game/main/UIManager.h"

@@ -8,7 +8,7 @@
 #include "game/components/booster/BoosterHelper.h"
 #include "game/components/consumeeffect/ConsumeEffect.h"
 #include "game/data/Mission.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/grid/ItemFactroy.h"
 #include "game/main/FTUEManager.h"
 #include "game/main/TipsManager.h"

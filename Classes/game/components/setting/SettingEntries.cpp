@@ -15,7 +15,7 @@
 #include "game/components/support/CommunityPanel.h"
 #include "game/components/support/SupportPanel.h"
 #include "game/data/Mission.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/gameui/layer/TestLayer.h"
 #include "game/main/MainApplication.h"
 #include "game/main/UIManager.h"

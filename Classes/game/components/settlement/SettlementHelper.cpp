@@ -16,7 +16,7 @@
 #include "game/components/settlement/SettlementPanel.h"
 #include "game/components/settlement/WinLosePanel.h"
 #include "game/data/Mission.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/main/MainApplication.h"
 #include "game/sdk/Tracker.h"
 #include "runtime/core/Clock.h"

@@ -13,7 +13,7 @@
 #include "game/components/settlement/ResultStar.h"
 #include "game/components/settlement/SettlementHelper.h"
 #include "game/data/Mission.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/grid/ItemFactroy.h"
 #include "game/sdk/Tracker.h"
 #include "runtime/armature/Armature.h"

@@ -17,7 +17,7 @@
 #include "game/components/settlement/BeatFriendPanel.h"
 #include "game/components/settlement/PassFriendPanel.h"
 #include "game/components/settlement/SettlementPanel.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/gameui/panel/AddStepPanel.h"
 #include "game/gameui/panel/CommonPanel.h"
 #include "game/gameui/panel/QuitPanel.h"

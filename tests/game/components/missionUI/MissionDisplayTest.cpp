@@ -9,7 +9,7 @@
 #include "game/components/missionUI/MissionController.h"
 #include "game/components/panel/PanelManager.h"
 #include "game/data/MissionDataHelper.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/gameui/panel/AddStepPanel.h"
 #include "game/main/UIManager.h"
 #include "runtime/armature/Armature.h"

@@ -11,7 +11,7 @@
 #include "game/components/settlement/SettlementHelper.h"
 #include "game/components/settlement/SettlementPanel.h"
 #include "game/data/Mission.h"
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 #include "game/main/MainApplication.h"
 #include "game/main/UIManager.h"
 #include "runtime/core/Clock.h"

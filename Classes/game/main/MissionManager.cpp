@@ -1,4 +1,4 @@
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 
 #include "engine/app/DataManager.h"
 #include "engine/util/JsonHelper.h"

@@ -1,4 +1,4 @@
-#include "game/data/MissionManager.h"
+#include "game/main/MissionManager.h"
 
 #include "runtime/script/Function.h"
 
