@@ -60,8 +60,4 @@ Curve out(float rate) {
     return in(1 / rate);
 }
 
-Curve inOut(float rate) {
-    return [curve = in(rate)](float t) { return bothEnds(curve, t); };
-}
-
 } // namespace rt::ease

@@ -21,7 +21,5 @@ float exponentialOut(float t);
 Curve in(float rate);
 /// t^(1/rate).
 Curve out(float rate);
-/// `in` up to the middle and its mirror image from there.
-Curve inOut(float rate);
 
 } // namespace rt::ease

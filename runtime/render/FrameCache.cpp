@@ -64,10 +64,6 @@ bool FrameCache::addSheet(const std::string& plist, const std::string& image) {
     return true;
 }
 
-bool FrameCache::hasSheet(const std::string& plist) const {
-    return sheets_.contains(files::fullPath(plist));
-}
-
 void FrameCache::removeSheet(const std::string& plist) {
     std::vector<std::string> paths{files::fullPath(plist)};
     for (const auto& [path, name] : sheets_)

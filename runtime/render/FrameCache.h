@@ -18,7 +18,6 @@ public:
     bool addSheet(const std::string& plist);
     /// The same with a texture other than the one the plist names.
     bool addSheet(const std::string& plist, const std::string& image);
-    bool hasSheet(const std::string& plist) const;
     void removeSheet(const std::string& plist);
 
     void add(const std::string& name, SpriteFrame* frame);

@@ -39,8 +39,6 @@ public:
     /// Limits drawing to an upright rectangle of the world, within any limit that is in force.
     void pushScissor(const Rect& area);
     void popScissor();
-    /// Whether anything inside that rectangle of the world could be seen.
-    bool canSee(const Rect& area) const { return visibleArea().intersects(area); }
 
     /// What is drawn from here to `beginClipped` is not shown but forms a mask: all of it at a threshold of
     /// 1, otherwise its pixels whose alpha lies above the threshold. Clips nest eight deep.

@@ -16,7 +16,6 @@ public:
     /// Where the pixels lie in the texture, y down. The size is that of the upright picture.
     Rect rect() const { return rect_; }
     /// Whether the sheet stores the picture turned a quarter clockwise.
-    bool isRotated() const { return rotated_; }
     /// From the centre of the untrimmed box to the centre of the pixels, y up.
     Vec2 offset() const { return offset_; }
     /// The untrimmed size, which a sprite takes as its own.

@@ -84,11 +84,6 @@ Node* Node::childWithTag(int tag) const {
     return found == children_.end() ? nullptr : found->get();
 }
 
-Node* Node::childNamed(std::string_view name) const {
-    const auto found = std::ranges::find_if(children_, [&](Node* child) { return child->name_ == name; });
-    return found == children_.end() ? nullptr : found->get();
-}
-
 Node* Node::findNamed(std::string_view name) {
     if (name_ == name) return this;
     for (Node* child : children_)

@@ -45,7 +45,6 @@ public:
     /// In drawing order. Copy it before a loop that adds or removes children.
     const std::vector<Ref<Node>>& children() const { return children_; }
     Node* childWithTag(int tag) const;
-    Node* childNamed(std::string_view name) const;
 
     /// The first node of that name in this subtree, itself included; null when there is none or it is no `T`.
     template <class T = Node>
@@ -85,7 +84,6 @@ public:
     void setScale(Vec2 scale) { scale_ = scale; }
     void setScale(float scale) { scale_ = {scale, scale}; }
     void setScaleX(float x) { scale_.x = x; }
-    void setScaleY(float y) { scale_.y = y; }
     float rotation() const { return rotation_; }
     void setRotation(float degrees) { rotation_ = degrees; }
 

@@ -62,10 +62,6 @@ void Sprite::setTexture(Texture* texture) {
     setFrame(texture ? make<SpriteFrame>(texture) : nullptr);
 }
 
-void Sprite::setTextureRect(Rect rect) {
-    setFrame(make<SpriteFrame>(texture() ? texture() : Texture::white(), rect));
-}
-
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     if (!frame_) return;
     Rect box{localBounds().origin(), frame_->size()};

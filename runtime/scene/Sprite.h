@@ -35,8 +35,6 @@ public:
     bool setFile(const std::string& file);
     bool setImage(const std::string& frameOrFile);
     void setTexture(Texture* texture);
-    /// Shows another part of its texture; an empty sprite becomes a plain rectangle of its colour.
-    void setTextureRect(Rect rect);
 
     /// Mirrors the picture within its box; children stay as they are.
     bool isFlippedX() const { return flippedX_; }

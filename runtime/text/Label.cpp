@@ -40,8 +40,4 @@ void Label::setAlign(TextAlign align) {
     change(style_.align, align);
 }
 
-void Label::setVerticalAlign(VerticalAlign align) {
-    change(style_.verticalAlign, align);
-}
-
 } // namespace rt

@@ -21,7 +21,6 @@ public:
     void setFontSize(float points);
     void setDimensions(Size dimensions);
     void setAlign(TextAlign align);
-    void setVerticalAlign(VerticalAlign align);
 
 private:
     template <class Value>
