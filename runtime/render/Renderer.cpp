@@ -205,6 +205,7 @@ void Renderer::beginMask(float alphaThreshold) {
 }
 
 void Renderer::beginClipped(bool inverted) {
+    if (!RT_ASSERT(!clips_.empty(), "no mask to clip by")) return;
     const Clip& clip = clips_.back();
     stencil_ = clip.outer;
     stencil_.testedBits |= clip.writing.writtenBit;
@@ -212,6 +213,7 @@ void Renderer::beginClipped(bool inverted) {
 }
 
 void Renderer::endClipped() {
+    if (!RT_ASSERT(!clips_.empty(), "no clip to end")) return;
     const Clip clip = std::move(clips_.back());
     clips_.pop_back();
     stencil_ = {.writtenBit = clip.writing.writtenBit, .value = 0};
