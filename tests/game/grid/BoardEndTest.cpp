@@ -2,6 +2,7 @@
 
 #include "engine/util/MRandom.h"
 #include "engine/util/TimeTween.h"
+#include "game/data/MissionDataHelper.h"
 #include "game/data/StatusLogic.h"
 #include "game/grid/ItemGrid.h"
 #include "game/main/UIManager.h"
@@ -102,6 +103,19 @@ TEST_F(BoardEnd, WithoutMovesOrGoalsMoreMovesAreOffered) {
     MissionManager::sharedManager()->addStep(5);
     settle();
     EXPECT_EQ(mission().getLimitStepNum(), 5);
+}
+
+TEST_F(BoardEnd, MovesThatLandAfterTheLastMoveWasTakenHandTheBoardBack) {
+    // As the stars of the extra-moves booster do when the player was quicker than they were.
+    play({.grid = {{10, 10, 20, 10, 30, 40}, {20, 30, 20, 20, 40, 50}}, .moves = 1, .goals = "[[50, 99]]"});
+    drag({3, 0}, {2, 0});
+    ASSERT_TRUE(reaches(STATUS_LEVEL_END));
+    MissionManager::sharedManager()->getDataHelper()->addLimitStep(2);
+    EXPECT_EQ(statusesUntil(STATUS_IDLE),
+              (std::vector<int>{STATUS_LEVEL_END, STATUS_POWER_UP_CLEAN, STATUS_IDLE}));
+    settle();
+    EXPECT_EQ(mission().getLimitStepNum(), 2);
+    EXPECT_FALSE(game().getIsMissionComplete());
 }
 
 TEST_F(BoardEnd, MovesBoughtDuringAShuffleOrAfterTheWinInterruptNeither) {
