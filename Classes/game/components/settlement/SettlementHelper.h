@@ -50,13 +50,15 @@ public:
     void showSettlementPanel();
     void showBeatFriend();
     void showPassFriend();
-    /// Pays once the map's bar, to which the rewards fly, has come in.
+    /// Flies the first win's rewards, which are paid already, to the map's bar once it has come in.
     void onFirstCompleteMission(int missionId);
 
 private:
     SettlementHelper() = default;
 
     void record(int missionId, bool win, int score, int stars);
+    /// The life back, the boosters that the mission unlocks and the first win's coins and cash.
+    void payForWin() const;
     void onBackOnMap();
     unsigned failuresOfMission() const;
 
