@@ -95,15 +95,20 @@ TEST_F(Store, WhatIsNotPaidGrantsNothing) {
     java("expect-count charge 0");
 }
 
-TEST_F(Store, AMalformedAnswerIsLoggedAndDropped) {
+class MalformedAnswer : public Store, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MalformedAnswer, IsLoggedAndDropped) {
     startGame();
-    java("garble IAP.Buy");
+    java(GetParam());
     buy();
     test::runFor(2);
     EXPECT_TRUE(log.contains("IAP_call() parse error"));
     EXPECT_THAT(heard, testing::IsEmpty());
     EXPECT_EQ(store.getProcessingPurchases().size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Store, MalformedAnswer,
+                         testing::Values("garble IAP.Buy", R"(answer IAP.Buy ["Done"])"));
 
 TEST_F(Store, ResumingAlwaysComesToItsEnd) {
     startGame();
