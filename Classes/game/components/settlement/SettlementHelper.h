@@ -27,8 +27,9 @@ struct FailRecommondBoosterInfo {
     float price = 0; ///< Cash.
 };
 
-/// Settles a finished mission: stars, the saved best, the comparison with friends, and what the map shows and
-/// grants on the player's return. Its records describe the last mission until the next is settled.
+/// Settles a finished mission: stars, the saved best with what a win earns, the comparison with friends, and
+/// what the map shows on the player's return. Its records describe the last mission until the next is
+/// settled.
 class SettlementHelper final {
 public:
     static SettlementHelper* getInstance();
