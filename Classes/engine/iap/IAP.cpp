@@ -11,6 +11,13 @@ bool isPaid(const IAP::Action& action) {
     return action.type == IAP::Action::Type::Buy && action.getStatus() == IAP::Status::Done;
 }
 
+/// A resumed buy that the store could not finish, of a product that the store holds as paid and not yet
+/// handed over: the charge of the earlier run still waits for its goods.
+bool isOwed(const IAP::Action& action) {
+    const IAP::ProductPtr product = action.getProduct(0);
+    return action.resumed && action.getStatus() == IAP::Status::Failed && product && product->wasPurchased();
+}
+
 bool isResumable(const IAP::Purchase& purchase) {
     return purchase.status == IAP::Status::Loading || purchase.status == IAP::Status::Done;
 }
@@ -114,6 +121,7 @@ int IAP::call(Action* action) {
     if (!action || !action->callback) return 0;
     const rt::Ref<Action> held = action;
     const Action::Callback callback = action->callback;
+    if (isOwed(*action)) action->keepsRecord = true;
 
     if (isPaid(*action)) {
         // From here until `retire`, a kill leaves a record that the next run grants without asking the store.

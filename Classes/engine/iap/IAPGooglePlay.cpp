@@ -55,8 +55,10 @@ bool IAPGooglePlay::buy(IAP::Action* action) {
 
 void IAPGooglePlay::onStoreResult(unsigned actionNumber, const std::string& json) {
     JsonHelper::Document result;
-    if (!result.parse(json))
-        return rt::log("IAP_call() parse error:'%s' or jstr is not an object.", result.getParseError());
+    if (!result.parse(json) || !result.view().isObject()) {
+        const char* error = result.getParseError();
+        return rt::log("IAP_call() parse error:'%s' or jstr is not an object.", error ? error : "");
+    }
     IAP::Action* action = IAP::instance()->getAction(actionNumber);
     if (!action) return;
 

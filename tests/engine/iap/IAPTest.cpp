@@ -95,15 +95,20 @@ TEST_F(Store, WhatIsNotPaidGrantsNothing) {
     java("expect-count charge 0");
 }
 
-TEST_F(Store, AMalformedAnswerIsLoggedAndDropped) {
+class MalformedAnswer : public Store, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MalformedAnswer, IsLoggedAndDropped) {
     startGame();
-    java("garble IAP.Buy");
+    java(GetParam());
     buy();
     test::runFor(2);
     EXPECT_TRUE(log.contains("IAP_call() parse error"));
     EXPECT_THAT(heard, testing::IsEmpty());
     EXPECT_EQ(store.getProcessingPurchases().size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Store, MalformedAnswer,
+                         testing::Values("garble IAP.Buy", R"(answer IAP.Buy ["Done"])"));
 
 TEST_F(Store, ResumingAlwaysComesToItsEnd) {
     startGame();
@@ -131,6 +136,33 @@ TEST_F(Store, AResumedBuyWaitsForTheNextRunWhileTheStoreCannotBeReached) {
     EXPECT_TRUE(resume());
     EXPECT_EQ(savedPurchases(), "{}");
     EXPECT_EQ(player().getCoin(), 2 * packCoins);
+}
+
+TEST_F(Store, AResumedBuyThatWasChargedFailsWithoutLosingItsRecord) {
+    test::tempDir();
+    EXPECT_EXIT(
+        {
+            startGame();
+            buy();
+            test::runUntil([] { return java("count charge") == "1"; });
+            std::raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+
+    startGame();
+    const std::string charged = R"("1":{"index":1,"prodId":"com.brimloft.tidewyn.pack","status":2})";
+    store.initProcessingPurchases(2,
+                                  "{" + charged + R"(,"2":{"index":2,"prodId":"never.charged","status":2}})");
+    java("fail IAP.Buy");
+    EXPECT_TRUE(resume());
+    EXPECT_EQ(savedPurchases(), "{" + charged + "}") << "only the charged one is still owed";
+    EXPECT_EQ(player().getCoin(), 0);
+
+    java("normal IAP.Buy");
+    EXPECT_TRUE(resume());
+    EXPECT_EQ(savedPurchases(), "{}");
+    EXPECT_EQ(player().getCoin(), packCoins);
+    java("expect-count charge 0");
 }
 
 TEST_F(Store, ThePaidRecordStaysWhenTheGoodsCannotBeSaved) {

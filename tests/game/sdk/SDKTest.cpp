@@ -76,6 +76,16 @@ TEST_F(Ads, ReportsAreHarmlessWithNoAdvertisementOrACallbackThatClearsItself) {
 
 using Services = test::Phone;
 
+TEST_F(Services, AnAdvertisementsRewardIsThePlayersBeforeItHasFlown) {
+    startGame();
+    const float cash = player().getCash();
+    const float coins = player().getCoin();
+    SDK::AarkiHelper::getInstance()->onReward("cash", 2);
+    SDK::Fyber::getInstance()->onReward(100, "coins");
+    EXPECT_EQ(player().getCash(), cash + 2) << "no map is shown, so nothing has flown";
+    EXPECT_EQ(player().getCoin(), coins + 100);
+}
+
 TEST_F(Services, JavaHasEveryMethodThatTheyCall) {
     startGame();
     SDK::AppsFlyer::setAppUserId("user");

@@ -58,20 +58,14 @@ int cashForFinishing(int region) {
     return rewards[region].getInt(rewards["default"].getInt(0));
 }
 
-void payFirstWin(int missionId) {
-    const int coins = Config::at("firstPassLevelReward").getInt(0);
-    PickItem::getInstance()->pickCoin(coins, [coins] {
-        player().addCoin(static_cast<float>(coins));
-        Tracker::onEarn(Tracker::EarnType::FirstPassCoins, coins, 0);
-    });
+int coinsForFirstWin() {
+    return Config::at("firstPassLevelReward").getInt(0);
+}
 
-    if (missionId % LocalServer::LevelsPerRegion != 0) return;
-    const int cash = cashForFinishing(missionId / LocalServer::LevelsPerRegion);
-    if (cash <= 0) return;
-    PickItem::getInstance()->pickCash(cash, [cash] {
-        player().addCash(static_cast<float>(cash));
-        Tracker::onEarn(Tracker::EarnType::FirstPassCash, 0, cash);
-    });
+/// Cash for the first win of a region's last mission; 0 for any other.
+int cashForFirstWin(int missionId) {
+    if (missionId % LocalServer::LevelsPerRegion != 0) return 0;
+    return std::max(0, cashForFinishing(missionId / LocalServer::LevelsPerRegion));
 }
 
 void queueWithShare(FriendProgressPanel* panel, int feed, Social::Parameters texts) {
@@ -102,10 +96,28 @@ void SettlementHelper::doSettlement() {
            starsEarned(*mission));
     if (!info.win) ++failures[info.missionId];
 
+    if (info.win) payForWin();
+
     SoundHelper::getInstance()->pauseBGM();
     WinLosePanel::show(info.win);
     MapController::getInstance()->onNextEvent(MapController::Event::Shown, [this] { onBackOnMap(); });
     if (info.isFirstWin()) onFirstCompleteMission(info.missionId);
+}
+
+// The map only shows these arriving. They go into the player's data with the result, and so into the same
+// save, because a player who quits during the verdict or on the way to the map must not lose them.
+void SettlementHelper::payForWin() const {
+    player().addEnergy();
+    if (info.maxLevelBefore == info.missionId - 1) giveBoostersUnlockedBy(info.missionId);
+    if (!info.isFirstWin()) return;
+
+    const int coins = coinsForFirstWin();
+    player().addCoin(static_cast<float>(coins));
+    Tracker::onEarn(Tracker::EarnType::FirstPassCoins, coins, 0);
+    if (const int cash = cashForFirstWin(info.missionId); cash > 0) {
+        player().addCash(static_cast<float>(cash));
+        Tracker::onEarn(Tracker::EarnType::FirstPassCash, 0, cash);
+    }
 }
 
 void SettlementHelper::debug_autoPassMission(int missionId, bool win) {
@@ -177,14 +189,15 @@ void SettlementHelper::onBackOnMap() {
 
     showBeatFriend();
     showPassFriend();
-    if (info.maxLevelBefore == info.missionId - 1) giveBoostersUnlockedBy(info.missionId);
     if (info.isFirstWin()) FirstGifts::showGiftPackageByMission(info.missionId);
-    player().addEnergy();
 }
 
 void SettlementHelper::onFirstCompleteMission(int missionId) {
-    MapController::getInstance()->onNextEvent(MapController::Event::BarEntered,
-                                              [missionId] { payFirstWin(missionId); });
+    MapController::getInstance()->onNextEvent(MapController::Event::BarEntered, [missionId] {
+        PickItem::getInstance()->pickCoin(coinsForFirstWin(), {});
+        if (const int cash = cashForFirstWin(missionId); cash > 0)
+            PickItem::getInstance()->pickCash(cash, {});
+    });
 }
 
 unsigned SettlementHelper::failuresOfMission() const {

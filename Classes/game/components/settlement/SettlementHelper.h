@@ -27,8 +27,9 @@ struct FailRecommondBoosterInfo {
     float price = 0; ///< Cash.
 };
 
-/// Settles a finished mission: stars, the saved best, the comparison with friends, and what the map shows and
-/// grants on the player's return. Its records describe the last mission until the next is settled.
+/// Settles a finished mission: stars, the saved best with what a win earns, the comparison with friends, and
+/// what the map shows on the player's return. Its records describe the last mission until the next is
+/// settled.
 class SettlementHelper final {
 public:
     static SettlementHelper* getInstance();
@@ -50,13 +51,15 @@ public:
     void showSettlementPanel();
     void showBeatFriend();
     void showPassFriend();
-    /// Pays once the map's bar, to which the rewards fly, has come in.
+    /// Flies the first win's rewards, which are paid already, to the map's bar once it has come in.
     void onFirstCompleteMission(int missionId);
 
 private:
     SettlementHelper() = default;
 
     void record(int missionId, bool win, int score, int stars);
+    /// The life back, the boosters that the mission unlocks and the first win's coins and cash.
+    void payForWin() const;
     void onBackOnMap();
     unsigned failuresOfMission() const;
 

@@ -59,8 +59,8 @@ struct Settlement : testing::Test {
         player().parseBkData(reply.view());
     }
 
-    /// Ends a mission whose stars cost 1000 points each, and returns to the map.
-    void settle(int missionId, bool win, int score) {
+    /// Ends a mission whose stars cost 1000 points each; the verdict begins.
+    void finish(int missionId, bool win, int score) {
         panels().removeAllPanel();
         UIManager::shared()->hideMap();
         Mission* mission = MissionManager::sharedManager()->missionParse(missionId);
@@ -68,6 +68,11 @@ struct Settlement : testing::Test {
         mission->setScore(score);
         mission->setTaskState(win ? Mission::TaskState::Met : Mission::TaskState::NotMet);
         helper.doSettlement();
+    }
+
+    /// Ends such a mission and returns to the map.
+    void settle(int missionId, bool win, int score) {
+        finish(missionId, win, score);
         ASSERT_TRUE(test::runUntil([] { return MapController::getInstance()->isShown(); }));
         test::runFor(1);
     }
@@ -124,6 +129,35 @@ TEST_F(Settlement, ARegionsLastLevelPaysOnceAndAMissingMissionPaysNothing) {
     EXPECT_EQ(player().getEnergy(), 4);
 
     settle(20, true, 2500);
+    dismissAll();
+    EXPECT_EQ(player().getEnergy(), 5);
+    EXPECT_EQ(player().getCoin(), coins + 70);
+    EXPECT_EQ(player().getCash(), cash + 4);
+}
+
+TEST_F(Settlement, AWinIsPaidIntoTheSameSaveAsItsResult) {
+    Config::edit("firstPassLevelReward").set(70);
+    Config::edit("unlockBlocker.rewardCash").setType(LuaVal::Type::Table);
+    Config::edit("unlockBlocker.rewardCash.default").set(4);
+    player().setScore(1, 19, {1000, 1});
+    player().subEnergy();
+    const float coins = player().getCoin();
+    const float cash = player().getCash();
+
+    finish(20, true, 1500);
+    test::runFor(1);
+    ASSERT_FALSE(MapController::getInstance()->isShown());
+
+    // What a process killed now would start with.
+    DataManager disk;
+    ASSERT_TRUE(disk.loadWithId(player().getSocialInfo()));
+    const UserData& saved = disk.getUserData();
+    EXPECT_EQ(saved.getScore(20).score.toValue(), 1500);
+    EXPECT_EQ(saved.getEnergy(), 5);
+    EXPECT_EQ(saved.getCoin(), coins + 70);
+    EXPECT_EQ(saved.getCash(), cash + 4);
+
+    ASSERT_TRUE(test::runUntil([] { return MapController::getInstance()->isShown(); }));
     dismissAll();
     EXPECT_EQ(player().getEnergy(), 5);
     EXPECT_EQ(player().getCoin(), coins + 70);

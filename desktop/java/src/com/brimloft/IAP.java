@@ -58,9 +58,11 @@ public final class IAP {
         return Json.of("status", "Done", "invalidIds", "", "list", products);
     }
 
+    /** A product that is still owed is listed as purchased, as a real store lists what it has not consumed. */
     private static Json product(String id) {
+        int purchased = Preferences.get(OWED + id) == null ? 0 : 1;
         return Json.object("id", id, "title", id, "desc", "A sandbox product", "price", "$0.99",
-                           "currency\t", "USD", "priceAmount", 0.99, "purchased", 0);
+                           "currency\t", "USD", "priceAmount", 0.99, "purchased", purchased);
     }
 
     /** Gives the transaction: a new one, unless the product is still owed. */
