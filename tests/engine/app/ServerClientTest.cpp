@@ -187,6 +187,13 @@ TEST_F(ServerClient, RefusedTokensAreRenewedByTheNextRequest) {
     data().setScore(1, {200, 2}, true);
     EXPECT_EQ(settle(), "0+3+");
     EXPECT_NE(NetProtocol::getToken("tok"), "stale");
+
+    // A failure of a request that left before newer tokens came cannot tell anything of those.
+    servers.setBehaviour(Endpoint::Gate, Behaviour::Fail);
+    data().starUnlockBlock(4, 1);
+    NetProtocol::setServerToken("2", "fresh");
+    EXPECT_EQ(settle(), "4-");
+    EXPECT_EQ(NetProtocol::getToken("tok"), "fresh");
 }
 
 TEST_F(ServerClient, AGateKeepsThePlacesThatTheServerHasNotHeardOf) {
