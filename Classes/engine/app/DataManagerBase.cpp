@@ -202,7 +202,11 @@ bool DataManagerBase::isStartOfGameReply(JsonView reply) {
 
 void DataManagerBase::parse(JsonView reply) {
     if (!isStartOfGameReply(reply)) return;
+    // The gates hold places that the player has paid for, which the server may not have heard of. Its
+    // gates join them.
+    LocalServer::AllBlockData gates = userData.getAllBlockData();
     userData.clearServerData();
+    userData.setAllBlockData(std::move(gates));
 
     const JsonView udata = reply["udata"];
     if (udata) setStringForKey("server_version", udata["ver"].asString(), PathType::Documents);

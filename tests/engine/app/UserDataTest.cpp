@@ -179,7 +179,8 @@ TEST_F(Player, KeepsProgressThroughRepliesThatHoldNone) {
     data().internalSetScore(1, {100, 1});
     data().starUnlockBlock(4, 1);
     for (const char* reply : {"{}", "[]", "null", R"({"error":"busy"})", R"({"udata":null})",
-                              R"({"lvData":"x"})", R"({"udata":{},"bkData":7})"}) {
+                              R"({"lvData":"x"})", R"({"udata":{},"bkData":7})", R"({"udata":{}})",
+                              R"({"lvData":{},"bkData":{"data":{"50":{"id":["ann"]}}}})"}) {
         merge(reply);
         EXPECT_EQ(results(), "100/1 ") << reply;
         EXPECT_EQ(data().getBlockData(4).ids.size(), 1u) << reply;
