@@ -60,7 +60,7 @@ public:
     std::unordered_map<std::string, std::string> settings;
 
     /// On when the plain scripts are in use.
-    static bool isDebug() { return debugMode; }
+    static bool isDebug() { return Config_DEBUG_MODE; }
     static void setDebugMode(bool on);
     static int getFPS() { return 60; }
     static const char* getPackageVersion() { return Config_PACKAGE_VERSION; }
@@ -107,7 +107,7 @@ private:
     void runScripts();
     void initUpdateSource() const;
 
-    static inline bool debugMode = false;
+    static inline bool Config_DEBUG_MODE = false;
 
     LuaVal tree;
     GridCofig grid;

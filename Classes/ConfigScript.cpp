@@ -97,7 +97,7 @@ void Config::runScripts() {
 }
 
 void Config::setDebugMode(bool on) {
-    debugMode = on;
+    Config_DEBUG_MODE = on;
     if (hasConfigTable(script::state())) script::Table(script::state(), "config").set("debug", on);
     rt::Director::shared().setShowsStatistics(on);
 }

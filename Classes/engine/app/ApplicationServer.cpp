@@ -58,12 +58,24 @@ void post(Application* application, const Request& request, ReplyHandler handler
     EngineUtil::httpPostRequest(Config::getDataHost(), request->toString(), onload);
 }
 
+/// Whether the tokens that signed the request are still the ones held.
+bool signedWithHeldTokens(const JSONRequestData& request) {
+    return request.type != JSONRequestData::Login && NetProtocol::wasLogined() &&
+           request.document["ttp"].asString() == NetProtocol::getToken("ttp") &&
+           request.document["tok"].asString() == NetProtocol::getToken("tok");
+}
+
 void send(Application* application, const Request& request) {
     post(application, request, [=](const std::string& reply, ErrorCode error) {
         application->endNetConnect(error == ErrorCode::Success);
-        if (error != ErrorCode::Success)
+        if (error != ErrorCode::Success) {
+            // A failure does not tell whether the server has refused the tokens, which would then be refused
+            // for the rest of the run. The next request logs in afresh, at the cost of one exchange. This
+            // comes before the log line, which writes the request again with the tokens held now.
+            if (signedWithHeldTokens(*request)) NetProtocol::onLogout();
             Log::e("Application::sendRequest.onload() type=%d error=%d post=%s", request->type,
                    static_cast<int>(error), forLog(*request).c_str());
+        }
         application->onHandleResult(reply.c_str(), request.get(), error);
     });
 }

@@ -202,7 +202,11 @@ bool DataManagerBase::isStartOfGameReply(JsonView reply) {
 
 void DataManagerBase::parse(JsonView reply) {
     if (!isStartOfGameReply(reply)) return;
+    // The gates hold places that the player has paid for, which the server may not have heard of. Its
+    // gates join them.
+    LocalServer::AllBlockData gates = userData.getAllBlockData();
     userData.clearServerData();
+    userData.setAllBlockData(std::move(gates));
 
     const JsonView udata = reply["udata"];
     if (udata) setStringForKey("server_version", udata["ver"].asString(), PathType::Documents);
@@ -213,8 +217,9 @@ void DataManagerBase::parse(JsonView reply) {
     if (reply["bkData"]) userData.mergeBlockData(JsonHelper::readBlockData(reply["bkData"]));
     userData.parseFdData(reply);
 
-    const bool samePlayer =
-        udata && (userData.getId().empty() || userData.getId() == udata["uid"].asString());
-    if (!samePlayer) userData.clearLevelData();
-    userData.mergeServerLevel(JsonHelper::readLevelMap(reply["lvData"]));
+    // The levels are merged, never replaced, so that no reply takes away results that the server has not yet
+    // heard of. The results of a reply that names somebody else are theirs, not this player's.
+    const std::string named = udata["uid"].asString();
+    const bool forSomebodyElse = !named.empty() && !userData.getId().empty() && named != userData.getId();
+    userData.mergeServerLevel(forSomebodyElse ? LevelMap() : JsonHelper::readLevelMap(reply["lvData"]));
 }

@@ -100,7 +100,10 @@ void ServerUserData::addBlockFriend(int region, const std::string& id) {
 }
 
 void ServerUserData::setBlockFriends(int region, std::vector<std::string> ids) {
-    if (const auto gate = gates.find(region); gate != gates.end()) gate->second.ids = std::move(ids);
+    // The server's places join the device's, for a place whose request failed, or is still on its way, has
+    // been paid for all the same.
+    if (const auto gate = gates.find(region); gate != gates.end())
+        mergeGate(gate->second, {.ids = std::move(ids)}, placesAt(region));
 }
 
 void ServerUserData::setUnlocked(int region) {

@@ -27,7 +27,7 @@ public:
     void starUnlockBlock(int region, int count);
     void addBlockFriend(int region, const std::string& id);
 
-    /// Takes over the server's list for a gate that exists.
+    /// Adds the server's places to a gate that exists, keeping the device's own.
     void setBlockFriends(int region, std::vector<std::string> ids);
     void setUnlocked(int region);
     void mergeBlockData(const LocalServer::AllBlockData& serverGates);

@@ -177,6 +177,40 @@ TEST_F(ServerClient, ProgressComesBackOnAnotherDevice) {
     EXPECT_TRUE(data().getBlockData(4).unlocked);
 }
 
+TEST_F(ServerClient, RefusedTokensAreRenewedByTheNextRequest) {
+    signIn("7001");
+    EXPECT_EQ(settle(), "0+1+");
+
+    NetProtocol::setServerToken("1", "stale");
+    data().setScore(1, {100, 1}, true);
+    EXPECT_EQ(settle(), "3-");
+    data().setScore(1, {200, 2}, true);
+    EXPECT_EQ(settle(), "0+3+");
+    EXPECT_NE(NetProtocol::getToken("tok"), "stale");
+
+    // A failure of a request that left before newer tokens came cannot tell anything of those.
+    servers.setBehaviour(Endpoint::Gate, Behaviour::Fail);
+    data().starUnlockBlock(4, 1);
+    NetProtocol::setServerToken("2", "fresh");
+    EXPECT_EQ(settle(), "4-");
+    EXPECT_EQ(NetProtocol::getToken("tok"), "fresh");
+}
+
+TEST_F(ServerClient, AGateKeepsThePlacesThatTheServerHasNotHeardOf) {
+    signIn("7001");
+    settle();
+    servers.setBehaviour(Endpoint::Gate, Behaviour::Fail);
+    data().starUnlockBlock(4, 1);
+    EXPECT_EQ(settle(), "4-");
+
+    servers.setBehaviour(Endpoint::Gate, Behaviour::Normal);
+    data().addBlockFriend(4, "7101");
+    EXPECT_EQ(settle(), "0+4+");
+    data().buyBlock(4, 1, "1000");
+    EXPECT_EQ(settle(), "4+");
+    EXPECT_EQ(data().getBlockData(4).ids, (std::vector<std::string>{"1001", "7101", "1000"}));
+}
+
 TEST(GameReplies, BringResultsAndGatesIntoStep) {
     desktop::LoopbackServers servers(test::tempDir(), test::tempDir());
     UserData& data = *test::createApp({.dataHost = servers.gameUrl()}).getUserData();
@@ -192,7 +226,6 @@ TEST(GameReplies, BringResultsAndGatesIntoStep) {
     test::runFrames(5);
     EXPECT_EQ(data.getScore(2).score, 900);
 
-    data.setBlockFriends(5, {});
     data.starUnlockBlock(5, 2);
     test::runFrames(5);
     EXPECT_EQ(data.getBlockData(5).ids, (std::vector<std::string>{"7101", "1001", "1001"}));

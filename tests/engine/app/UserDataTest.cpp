@@ -151,16 +151,36 @@ TEST_F(Player, TakesProgressButNoMoneyFromTheServer) {
     EXPECT_EQ(manager().getFriendScore(4).at(0).id, "b");
     EXPECT_TRUE(manager().getFriendScore(0).empty());
     EXPECT_EQ(DataManager::getStringForKey("server_version", "", PathType::Any), "9");
+}
 
-    merge(R"({"udata": {"uid": "somebody else"}, "lvData": {"1": {"score": 10, "stars": 1}}})");
-    EXPECT_EQ(results(), "10/1 ");
+TEST_F(Player, NeverLosesLevelsToAReply) {
+    const struct {
+        const char* reply;
+        const char* results;
+    } cases[] = {
+        {R"({"udata": {"uid": "somebody else"}, "lvData": {"1": {"score": 900, "stars": 3}, "3": {}}})",
+         "100/1 200/2 "},
+        {R"({"udata": {"ver": 2}, "lvData": {"1": {"score": 900, "stars": 1}, "3": {"score": 5}}})",
+         "900/1 200/2 5/0 "},
+        {R"({"lvData": {"2": {"score": 10, "stars": 3}}})", "100/1 200/3 "},
+        {R"({"udata": {"uid": "7001"}, "lvData": {}})", "100/1 200/2 "},
+    };
+    for (const auto& [reply, expected] : cases) {
+        data().setSocialInfo({"tango", "7001"});
+        data().clearLevelData();
+        data().internalSetScore(1, {100, 1});
+        data().internalSetScore(2, {200, 2});
+        merge(reply);
+        EXPECT_EQ(results(), expected) << reply;
+    }
 }
 
 TEST_F(Player, KeepsProgressThroughRepliesThatHoldNone) {
     data().internalSetScore(1, {100, 1});
     data().starUnlockBlock(4, 1);
     for (const char* reply : {"{}", "[]", "null", R"({"error":"busy"})", R"({"udata":null})",
-                              R"({"lvData":"x"})", R"({"udata":{},"bkData":7})"}) {
+                              R"({"lvData":"x"})", R"({"udata":{},"bkData":7})", R"({"udata":{}})",
+                              R"({"lvData":{},"bkData":{"data":{"50":{"id":["ann"]}}}})"}) {
         merge(reply);
         EXPECT_EQ(results(), "100/1 ") << reply;
         EXPECT_EQ(data().getBlockData(4).ids.size(), 1u) << reply;
