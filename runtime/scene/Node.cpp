@@ -22,6 +22,9 @@ Node::~Node() {
 void Node::addChild(Node* child) {
     if (!RT_ASSERT(child, "a child must not be null")) return;
     if (!RT_ASSERT(!child->parent_, "the child already has a parent")) return;
+    // A node below its own child would leave the tree in a loop that nothing draws or frees.
+    for (const Node* above = this; above; above = above->parent_)
+        if (!RT_ASSERT(above != child, "a node cannot be its own descendant")) return;
 
     const Ref<Node> held = child;
     child->parent_ = this;
