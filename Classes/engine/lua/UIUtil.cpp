@@ -93,7 +93,7 @@ rt::Vec2 UIUtil::positionRelative(const rt::Node* node, const rt::Node* other) {
 }
 
 rt::Node* UIUtil::changeParent(rt::Node* node, rt::Node* newParent, int z, int tag) {
-    if (!node || !newParent) return node;
+    if (!node || !newParent || node->holds(newParent)) return node;
     node->holdForFrame();
     if (node->parent()) node->setPosition(positionRelative(node, newParent));
     node->remove();
