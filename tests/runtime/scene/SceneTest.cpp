@@ -28,7 +28,6 @@ TEST(Scene, RefusesToPutANodeBelowItself) {
     Node* bottom = make<Node>();
     top->addChild(middle);
     middle->addChild(bottom);
-    top->remove();
 
     top->addChild(top);
     middle->remove();
