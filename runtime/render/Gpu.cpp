@@ -172,6 +172,10 @@ bool hasContext() {
     return currentContext != 0;
 }
 
+unsigned takeError() {
+    return hasContext() ? glGetError() : GL_NO_ERROR;
+}
+
 Handle::Handle(unsigned name) : name_(name), context_(currentContext) {}
 
 unsigned Handle::name() const {

@@ -15,6 +15,9 @@ void contextCreated();
 /// The host is about to destroy the context, or has lost it.
 void contextLost();
 bool hasContext();
+/// The oldest error that the driver has noted and not yet told, and forgets it; 0 for none or without a
+/// context.
+unsigned takeError();
 
 /// The name of a GL object, which reads as 0 once its context is gone.
 class Handle final {

@@ -22,11 +22,19 @@ Node::~Node() {
 void Node::addChild(Node* child) {
     if (!RT_ASSERT(child, "a child must not be null")) return;
     if (!RT_ASSERT(!child->parent_, "the child already has a parent")) return;
+    // A node below its own child would leave the tree in a loop that nothing draws or frees.
+    if (!RT_ASSERT(!child->holds(this), "a node cannot be its own descendant")) return;
 
     const Ref<Node> held = child;
     child->parent_ = this;
     insertChild(held);
     if (running_) child->onEnter();
+}
+
+bool Node::holds(const Node* node) const {
+    for (; node; node = node->parent_)
+        if (node == this) return true;
+    return false;
 }
 
 void Node::addChild(Node* child, int z) {

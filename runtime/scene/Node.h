@@ -42,6 +42,8 @@ public:
     void removeChildWithTag(int tag);
 
     Node* parent() const { return parent_; }
+    /// Whether the node is this one or lies anywhere below it.
+    bool holds(const Node* node) const;
     /// In drawing order. Copy it before a loop that adds or removes children.
     const std::vector<Ref<Node>>& children() const { return children_; }
     Node* childWithTag(int tag) const;

@@ -111,8 +111,9 @@ void Update::Action::onFile(const rt::HttpResponse& response) {
     const FileAttr file = files[queue->index];
     event.attr("file", file.path);
 
-    // Without a stated length, a connection that breaks looks like a body that ends.
-    const bool whole = queue->isLastRequestSuccess() && response.body.size() >= file.size;
+    // Without a stated length, a connection that breaks looks like a body that ends; and a body longer than
+    // the list says is not the file that it lists.
+    const bool whole = queue->isLastRequestSuccess() && response.body.size() == file.size;
     Status status = Status::FileFailed;
     if (whole) status = saveHandler ? saveHandler(this, file, response) : onSave_default(file, response);
 

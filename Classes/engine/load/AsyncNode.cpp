@@ -8,7 +8,10 @@
 
 namespace {
 constexpr float retryDelay = 0.1f;
-}
+/// A decoder can fail for want of memory for a while; a file that is broken never decodes, and waiting on it
+/// would hold its screen back for good.
+constexpr int triesPerImage = 50;
+} // namespace
 
 AsyncNode* AsyncNode::create(const std::string& path) {
     return createFor<AsyncNode>(path);
@@ -105,13 +108,15 @@ void AsyncNode::loadNext() {
 }
 
 void AsyncNode::onload_image(bool loaded) {
-    if (loaded) {
-        ++cursor;
-        return loadNext();
+    if (!loaded) {
+        rt::log("AsyncNode::onload_image() load %s failed.", cursor->c_str());
+        rt::TextureCache::shared().remove(*cursor);
+        if (++failures < triesPerImage) return loadSoon();
+        rt::logFault("AsyncNode::onload_image() %s would not load; going on without it.", cursor->c_str());
     }
-    rt::log("AsyncNode::onload_image() load %s failed.", cursor->c_str());
-    rt::TextureCache::shared().remove(*cursor);
-    loadSoon();
+    failures = 0;
+    ++cursor;
+    loadNext();
 }
 
 void AsyncNode::complete() {

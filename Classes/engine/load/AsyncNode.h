@@ -88,4 +88,5 @@ private:
     std::map<std::string, std::string> plistTextures;
     std::set<std::string> images;
     std::set<std::string>::const_iterator cursor;
+    int failures = 0; ///< Of the image at the cursor.
 };

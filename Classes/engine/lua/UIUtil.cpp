@@ -1,6 +1,8 @@
 #include "engine/lua/UIUtil.h"
 
+#include "runtime/core/Log.h"
 #include "runtime/particles/ParticleSystem.h"
+#include "runtime/render/Gpu.h"
 #include "runtime/render/Program.h"
 #include "runtime/scene/RenderTexture.h"
 #include "runtime/text/Label.h"
@@ -27,6 +29,9 @@ rt::Program* UIUtil::setShaderForKey(const std::string& key, const std::string& 
     rt::ProgramCache& cache = rt::ProgramCache::shared();
     if (rt::Program* cached = cache.find(key)) return cached;
     auto* program = rt::create<rt::Program>(vertexSource, fragmentSource, std::move(attributes));
+    // A driver may link a program that it cannot run, and say so only here.
+    if (const unsigned error = rt::gpu::takeError())
+        rt::log("OpenGL error 0x%04X in %s %s %d\n", error, __FILE__, "setShaderForKey", __LINE__);
     if (program) cache.add(key, program);
     return program;
 }
@@ -88,7 +93,7 @@ rt::Vec2 UIUtil::positionRelative(const rt::Node* node, const rt::Node* other) {
 }
 
 rt::Node* UIUtil::changeParent(rt::Node* node, rt::Node* newParent, int z, int tag) {
-    if (!node || !newParent) return node;
+    if (!node || !newParent || node->holds(newParent)) return node;
     node->holdForFrame();
     if (node->parent()) node->setPosition(positionRelative(node, newParent));
     node->remove();

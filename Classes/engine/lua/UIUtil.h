@@ -42,7 +42,8 @@ void duplicate(rt::Node* target, rt::Node* source);
 
 /// The node's position in the space of `other`; (0, 0) for a node without a parent.
 rt::Vec2 positionRelative(const rt::Node* node, const rt::Node* other);
-/// Keeps the node's place on screen and stops its actions. A tag of 0 means none. Returns the node.
+/// Keeps the node's place on screen and stops its actions. A tag of 0 means none. Nothing happens when the
+/// new parent lies within the node. Returns the node.
 rt::Node* changeParent(rt::Node* node, rt::Node* newParent, int z, int tag);
 
 } // namespace UIUtil

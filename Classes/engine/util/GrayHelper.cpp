@@ -1,5 +1,7 @@
 #include "engine/util/GrayHelper.h"
 
+#include "runtime/core/Log.h"
+#include "runtime/render/Gpu.h"
 #include "runtime/render/Program.h"
 #include "runtime/scene/Node.h"
 
@@ -26,6 +28,9 @@ rt::Program* getGrayShaderProgram() {
     auto& cache = rt::ProgramCache::shared();
     if (rt::Program* cached = cache.find(programKey)) return cached;
     rt::Program* program = rt::Program::fromFiles("shaders/common.vsh", "shaders/gray.fsh");
+    // A driver may link a program that it cannot run, and say so only here.
+    if (const unsigned error = rt::gpu::takeError())
+        rt::log("OpenGL error 0x%04X in %s %s %d\n", error, __FILE__, "getGrayShaderProgram", __LINE__);
     if (program) cache.add(programKey, program);
     return program;
 }

@@ -170,6 +170,15 @@ TEST_F(Updating, RefusesBadLists) {
     }
 }
 
+TEST_F(Updating, RefusesAFileOfAnotherLengthThanListed) {
+    const std::size_t length = contentOf("63.json", 1).size();
+    for (const std::size_t listed : {length - 1, length + 1}) {
+        publishList(R"({"63.json": {"ts": 1, "s": )" + std::to_string(listed) + R"(, "b": 70}})");
+        EXPECT_EQ(run(), "013455") << listed;
+        EXPECT_FALSE(util::file::exist(update.tempDirectory + "63.json"));
+    }
+}
+
 TEST_F(Updating, RefusesASecondRunAndAnUnprotectedServer) {
     // This address would reach the server, but is not known for this machine's.
     update.baseUrl.replace(update.baseUrl.find("127.0.0.1"), 9, "0.0.0.0");

@@ -68,7 +68,7 @@ TEST_F(Preloading, CollectsTheSheetsOfSeveralArmatures) {
     EXPECT_FALSE(textures.find("crab0.png") || textures.find("ui/sheet.png"));
 }
 
-TEST_F(Preloading, RetriesAnImageUntilItDecodes) {
+TEST_F(Preloading, RetriesAnImageForAWhileButNotForever) {
     test::writeFile("late.png", "not yet");
     AsyncNode::loadFromFile("late.png", record);
     test::runFor(1);
@@ -77,6 +77,14 @@ TEST_F(Preloading, RetriesAnImageUntilItDecodes) {
     test::runFor(0.3f);
     ASSERT_EQ(built.size(), 1u);
     EXPECT_EQ(built[0]->bounds(), rt::Rect(0, 0, 12, 8));
+
+    test::writeFile("broken.png", "never");
+    AsyncNode::loadFromFile("broken.png", record);
+    test::runFor(4);
+    EXPECT_EQ(built.size(), 1u);
+    test::runFor(2);
+    EXPECT_EQ(built.size(), 2u);
+    EXPECT_TRUE(log.contains("broken.png would not load"));
 }
 
 TEST_F(Preloading, CopesWithMissingAndBrokenLayouts) {

@@ -108,6 +108,13 @@ TEST_F(ScriptLibrary, NodesSurviveAMoveToAnotherParent) {
         local moved = UIUtil.changeParent(to:childWithTag(1), from, 5, 0)
         hear(moved:position().x) hear(moved:tag()))");
     EXPECT_EQ(heard(), "1 2 3 4 170 -1");
+
+    // A node cannot go below itself: what holds the target stays where it is.
+    run(R"(local deep = to:childWithTag(3):addChild(Node.create())
+        proxy:deliverChildren(to, deep)
+        hear(#to:children()) hear(#deep:children())
+        hear(UIUtil.changeParent(to, deep, 0, 0):parent() == scene))");
+    EXPECT_EQ(heard(), "1 2 true");
 }
 
 class ScriptTable : public ScriptLibrary {

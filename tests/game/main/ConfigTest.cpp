@@ -152,7 +152,8 @@ TEST_F(VersionCheck, AnAnswerThatIsNoVersionLeavesTheQuestionOpen) {
 
 TEST_F(VersionCheck, FetchesAPatchThatIsDue) {
     test::writeFile("served/update/res-ver/version.txt", "1.220.1");
-    test::writeFile("served/update/res-ver/filelist.txt", R"({"lua-src/startup.lua": {"ts": 1, "p": 1}})");
+    test::writeFile("served/update/res-ver/filelist.txt",
+                    R"({"lua-src/startup.lua": {"ts": 1, "s": 21, "p": 1}})");
     test::writeFile("served/update/res/lua-src/startup.lua", "config.patched = true");
     test::writeFile("package/res/lua-src/startup.lua", "config.patched = false");
     EXPECT_EQ(check(), "");

@@ -21,6 +21,23 @@ TEST(Scene, KeepsChildrenByZThenByArrival) {
     EXPECT_EQ(tags, (std::vector{2, 4, 3, 1}));
 }
 
+TEST(Scene, RefusesToPutANodeBelowItself) {
+    const test::LogCapture log;
+    Node* top = make<Node>();
+    Node* middle = make<Node>();
+    Node* bottom = make<Node>();
+    top->addChild(middle);
+    middle->addChild(bottom);
+
+    top->addChild(top);
+    middle->remove();
+    bottom->addChild(middle);
+    EXPECT_EQ(top->parent(), nullptr);
+    EXPECT_EQ(middle->parent(), nullptr);
+    EXPECT_EQ(bottom->parent(), middle);
+    EXPECT_EQ(log.faults.size(), 2u);
+}
+
 TEST(Scene, MapsPointsThroughAnchorScaleAndRotation) {
     Node* node = make<Node>();
     node->setSize({20, 10});

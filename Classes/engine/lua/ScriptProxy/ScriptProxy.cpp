@@ -28,7 +28,7 @@ void ScriptProxy::releaseMembers() {
 void ScriptProxy::deliverChildren(rt::Node* from, rt::Node* to) {
     if (!from || !to) return;
     for (const rt::Ref<rt::Node>& child : std::vector(from->children())) {
-        if (child == to) continue;
+        if (child->holds(to)) continue;
         child->remove();
         to->addChild(child);
     }

@@ -34,7 +34,7 @@ public:
     /// Drops the nodes and the handlers.
     void releaseMembers();
 
-    /// Moves all children, in order; their actions stop.
+    /// Moves all children, in order; their actions stop. One that holds `to` stays.
     void deliverChildren(rt::Node* from, rt::Node* to);
 
     /// No events mean the release inside the button.
