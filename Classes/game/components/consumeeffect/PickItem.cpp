@@ -1,6 +1,9 @@
 #include "game/components/consumeeffect/PickItem.h"
 
+#include "engine/app/Application.h"
+#include "engine/app/UserData.h"
 #include "game/components/consumeeffect/PickItemWork.h"
+#include "game/components/consumeeffect/Prize.h"
 #include "game/components/mapUI/MapController.h"
 #include "game/main/UIManager.h"
 #include "runtime/core/Log.h"
@@ -16,6 +19,20 @@ rt::ui::Image* icon(const char* picture, rt::Vec2 scale) {
     auto* image = rt::make<rt::ui::Image>(picture);
     image->setScale(scale);
     return image;
+}
+
+/// Credits it at once, and shows it on its counter when `onArrive` would run.
+PickItem::Callback creditNow(Prize prize, PickItem::Callback onArrive) {
+    prize.hide();
+    UserData& player = *Application::shared()->getUserData();
+    if (prize.type == Prize::Type::Coin)
+        player.addCoin(static_cast<float>(prize.amount));
+    else
+        player.addCash(static_cast<float>(prize.amount));
+    return [prize, onArrive = std::move(onArrive)] {
+        prize.reveal();
+        if (onArrive) onArrive();
+    };
 }
 
 /// Chips have no counter, so a stand-in marks where they go.
@@ -44,16 +61,17 @@ PickItem::PickItem() {
 void PickItem::pickCash(int amount, Callback onArrive) {
     showPickItem([] { return MapController::getInstance()->getCashIcon(); },
                  icon("graphResources/cashcoin/cash.png", {-1, 1}), rt::format("+%d cash", amount),
-                 std::move(onArrive));
+                 creditNow({Prize::Type::Cash, amount}, std::move(onArrive)));
 }
 
 void PickItem::pickCoin(int amount, Callback onArrive) {
     showPickItem([] { return MapController::getInstance()->getCoinIcon(); },
                  icon("graphResources/cashcoin/coin.png", {coinScale, coinScale}),
-                 rt::format("+%d coin", amount), std::move(onArrive));
+                 rt::format("+%d coin", amount), creditNow({Prize::Type::Coin, amount}, std::move(onArrive)));
 }
 
 void PickItem::pickChip(int amount, Callback onArrive) {
+    Application::shared()->getUserData()->addTurntableChips(amount);
     showPickItem(chipTarget, icon("graphResources/turntable5.png", {chipScale, chipScale}),
                  rt::format("+%d chip", amount), std::move(onArrive));
 }

@@ -108,13 +108,18 @@ void DailyBonusPanel::onEnterBegin() {
 }
 
 void DailyBonusPanel::onDelayEnter(float) {
-    if (days <= 0 || std::exchange(receivedToday, true)) return;
+    if (!grantLoginDay()) return;
+    if (auto* check = optionalWidget(checkName(days))) stamp(*check);
+}
+
+bool DailyBonusPanel::grantLoginDay() {
+    if (days <= 0 || std::exchange(receivedToday, true)) return false;
 
     const Prize reward = rules().getContinueLoginBonus(days - 1);
     reward.grant(Tracker::EarnType::LoginBonus);
     addToTotals(reward);
     Application::shared()->getUserData()->receiveDailyBonus();
-    if (auto* check = optionalWidget(checkName(days))) stamp(*check);
+    return true;
 }
 
 void DailyBonusPanel::onOpen(int index, const Prize& won) {
@@ -145,6 +150,9 @@ void DailyBonusPanel::addToTotals(const Prize& won) {
 void DailyBonusPanel::onExitComplete() {
     // Out of sight now: no more shuffling, and no reward that the sum would miss.
     cancelTimers();
+    // The server counts the day as taken once the game has started today, so closing before the reward came
+    // must not leave it for a later visit.
+    grantLoginDay();
     getActionTarget()->setVisible(false);
     BonusSettlementPanel* sum = coinTotal > 0 || cashTotal > 0 ? BonusSettlementPanel::create() : nullptr;
     if (!sum) return BigWhiteActionPanel::onExitComplete();

@@ -26,6 +26,8 @@ private:
     void onOpen(int index, const Prize& won) override;
     void closeAllCard();
     void addToTotals(const Prize& won);
+    /// False when it had been granted.
+    bool grantLoginDay();
 
     std::vector<BonusCard*> cards;
     int days = 0;

@@ -60,18 +60,14 @@ int cashForFinishing(int region) {
 
 void payFirstWin(int missionId) {
     const int coins = Config::at("firstPassLevelReward").getInt(0);
-    PickItem::getInstance()->pickCoin(coins, [coins] {
-        player().addCoin(static_cast<float>(coins));
-        Tracker::onEarn(Tracker::EarnType::FirstPassCoins, coins, 0);
-    });
+    PickItem::getInstance()->pickCoin(coins);
+    Tracker::onEarn(Tracker::EarnType::FirstPassCoins, coins, 0);
 
     if (missionId % LocalServer::LevelsPerRegion != 0) return;
     const int cash = cashForFinishing(missionId / LocalServer::LevelsPerRegion);
     if (cash <= 0) return;
-    PickItem::getInstance()->pickCash(cash, [cash] {
-        player().addCash(static_cast<float>(cash));
-        Tracker::onEarn(Tracker::EarnType::FirstPassCash, 0, cash);
-    });
+    PickItem::getInstance()->pickCash(cash);
+    Tracker::onEarn(Tracker::EarnType::FirstPassCash, 0, cash);
 }
 
 void queueWithShare(FriendProgressPanel* panel, int feed, Social::Parameters texts) {
