@@ -102,6 +102,7 @@ void FirstGifts::applyGift(const std::string& id) {
 void FirstGifts::applyResumedGift(const std::string& id) {
     const LuaVal* product = Config::shared()->getProduct(id);
     // Recorded first, so that the save that the goods bring about holds it too.
+    if (product) player().addPurchaseCost((*product)["price"].getFloat());
     if (product && isGiftPackage(*product) && player().isTherePackageExist())
         recordPackageBought(player().getCurrentpackage());
     applyGift(id);

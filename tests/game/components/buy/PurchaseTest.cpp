@@ -226,6 +226,7 @@ TEST_F(Purchases, AGiftPackageBoughtBeforeAKillIsRecordedWhenItIsResumed) {
     player().setCurrentPackage(1);
     FirstGifts::applyResumedGift("cash1");
     EXPECT_TRUE(player().isTherePackageExist());
+    EXPECT_FLOAT_EQ(player().getPurchaseCost(), 0.99f);
     const float cash = player().getCash();
     FirstGifts::applyResumedGift(Config::shared()->getProductFullId("lucky_package"));
     EXPECT_EQ(player().getCash(), cash + 40);
