@@ -108,15 +108,18 @@ TEST_F(Purchases, ARefusedSecondBuyLeavesTheFirstWaiting) {
 }
 
 TEST_F(Purchases, AForbiddenBuyEndsWithItsMessageThoughTheStoreKeepsIt) {
-    buyPack();
-    store.answer(Status::Forbidden);
-    store.answer(Status::Forbidden);
-    wait();
-    EXPECT_EQ(results, "");
-    tap("closeBg_btn");
-    wait();
-    EXPECT_EQ(results, "-");
-    EXPECT_FALSE(panels.isPanelShowing());
+    // The store refuses every later buy of the run, and each refusal says why.
+    for (const char* heard : {"-", "--"}) {
+        buyPack();
+        store.answer(Status::Forbidden);
+        store.answer(Status::Forbidden);
+        wait();
+        EXPECT_EQ(results.size() + 1, std::strlen(heard));
+        tap("closeBg_btn");
+        wait();
+        EXPECT_EQ(results, heard);
+        EXPECT_FALSE(panels.isPanelShowing());
+    }
 }
 
 TEST_F(Purchases, GoodsArriveAfterTheirPanelHasGone) {
