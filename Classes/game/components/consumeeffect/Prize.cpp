@@ -38,10 +38,13 @@ void Prize::hide() const {
 }
 
 void Prize::reveal() const {
-    int* hidden = hiddenOf(type);
-    if (!hidden) return;
-    *hidden = std::max(*hidden - std::max(amount, 0), 0);
+    if (!hiddenOf(type)) return;
+    unhide();
     reportUserDataChange(type == Type::Coin ? UserDataType::Coins : UserDataType::Cash);
+}
+
+void Prize::unhide() const {
+    if (int* hidden = hiddenOf(type)) *hidden = std::max(*hidden - std::max(amount, 0), 0);
 }
 
 int Prize::hidden(Type type) {

@@ -18,6 +18,8 @@ struct Prize {
     /// bar's counters leave it out from `hide` until `reveal`, when the player sees it arrive.
     void hide() const;
     void reveal() const;
+    /// As `reveal`, for a counter that is no longer on screen, or an owner on its way out.
+    void unhide() const;
     /// Of that kind, credited but not yet shown.
     static int hidden(Type type);
 

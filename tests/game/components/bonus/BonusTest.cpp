@@ -7,6 +7,7 @@
 #include "game/components/blocker/GetNewLevel.h"
 #include "game/components/blocker/UnlockBlockerPanel.h"
 #include "game/components/connection/ConnectSeverController.h"
+#include "game/components/consumeeffect/Prize.h"
 #include "game/components/dailybonus/BonusSettlementPanel.h"
 #include "game/components/dailybonus/DailyBonusHelper.h"
 #include "game/components/dailybonus/DailyBonusPanel.h"
@@ -181,16 +182,21 @@ TEST_F(Bonus, ALoginDayGrantsItsOwnRewardAndAnUnknownDayNothing) {
     }
 }
 
-TEST_F(Bonus, ClosingTheBoardBeforeTheLoginRewardCameGrantsItThen) {
+TEST_F(Bonus, TheLoginRewardIsGrantedWithTheBoardAndShownWhenItIsClosedEarly) {
     const float coins = player.getCoin();
     player.setDailyBonus({3, false, 0});
     auto* board = DailyBonusPanel::create();
+    // Before it is shown, for the server counts the day as taken already.
+    EXPECT_EQ(player.getCoin(), coins + 150);
+    EXPECT_TRUE(player.getDailyBonus().has_get_today);
+    EXPECT_EQ(Prize::hidden(Prize::Type::Coin), 150);
+
     panels.addPanel(board, PanelManager::Blocking);
     play(0.5f);
     tap(board, "closeBg_btn");
     ASSERT_TRUE(test::runUntil([this] { return shown<BonusSettlementPanel>() != nullptr; }, 3));
     EXPECT_EQ(player.getCoin(), coins + 150);
-    EXPECT_TRUE(player.getDailyBonus().has_get_today);
+    EXPECT_EQ(Prize::hidden(Prize::Type::Coin), 0);
 }
 
 TEST_F(Bonus, OneCardOfADealPaysAndTheNextDealCostsCash) {
