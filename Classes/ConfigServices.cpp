@@ -182,11 +182,7 @@ void Config::initAD() {
 
     SDK::AarkiHelper* aarki = SDK::AarkiHelper::getInstance();
     aarki->init(sdkText("Aarki", "clientKey").c_str(), sdkText("Aarki", "postback").c_str());
-    // A reward is the player's at once; its flight waits for the map, and a player may quit before that.
-    aarki->rewardCallback = [](const std::string&, int amount) {
-        player().addCash(amount);
-        PickItem::getInstance()->pickCash(amount, {});
-    };
+    aarki->rewardCallback = [](const std::string&, int amount) { PickItem::getInstance()->pickCash(amount); };
     addPlacement(AdPlacement::AarkiVideo, aarki, sdkText("Aarki", "placement.video"), "fullscreen", true);
     addPlacement(AdPlacement::AarkiAward, aarki, sdkText("Aarki", "placement.award"), "", true);
 
@@ -199,8 +195,7 @@ void Config::initAD() {
     fyber->init(sdkText("Fyber", "appId").c_str(), nullptr, sdkText("Fyber", "token").c_str());
     fyber->rewardCallback = [](int amount, const std::string& currency) {
         rt::log("Fyber, doReward, %d %s", amount, currency.c_str());
-        player().addCoin(amount);
-        PickItem::getInstance()->pickCoin(amount, {});
+        PickItem::getInstance()->pickCoin(amount);
     };
     addPlacement(AdPlacement::FyberVideo, fyber, "", "", true);
 }

@@ -74,6 +74,3 @@ THEMES = [
 
 for number, theme in enumerate(THEMES, 1):
     region_reward(number, cash=0, name=theme.names, title=theme.names, des=theme.names)
-    # A request for help at a gate looks its region up by the last level, where that number is still free.
-    if number * 10 > len(THEMES):
-        region_reward(number * 10, name=theme.names)

@@ -20,15 +20,13 @@ namespace {
 constexpr float timeToSettle = 1.5f;
 constexpr int packagedLevels = 220;
 
+/// What the purchases below bring. No coins: the day's login reward brings those too.
 struct Goods {
     int cash = 0;
-    int coins = 0;
     int tridents = 0;
 
     bool operator==(const Goods&) const = default;
-    Goods operator+(const Goods& more) const {
-        return {cash + more.cash, coins + more.coins, tridents + more.tridents};
-    }
+    Goods operator+(const Goods& more) const { return {cash + more.cash, tridents + more.tridents}; }
 };
 
 struct Purchase {
@@ -125,7 +123,7 @@ int chargesOn(const Phone& phone) {
 
 int verifyGoods(Player&, const Phone& phone) {
     const UserData& data = *Application::shared()->getUserData();
-    const Goods owned{int(data.getCash()), int(data.getCoin()), data.getBoosterNumber(GridCode::inGameClip)};
+    const Goods owned{int(data.getCash()), data.getBoosterNumber(GridCode::inGameClip)};
     const int charges = chargesOn(phone);
     require(charges <= std::ssize(purchases), "the store has charged too often");
 

@@ -38,8 +38,10 @@ std::string requestJson(const char* type, std::string_view step = Opening, std::
     json.setValue("type", type);
     if (step == GiftResponse) json.setValue("type_A", step); // This one alone has it second.
     if (region) {
-        const int blockId = *region * LevelsPerRegion;
-        json.setValue("blockId", blockId).setValue("blockName", language().getRegionReward(blockId).name);
+        // The gate goes by its last level, and the region's name by the region: the records of the language
+        // document are numbered by region, and a last level may be another region's number.
+        json.setValue("blockId", *region * LevelsPerRegion)
+            .setValue("blockName", language().getRegionReward(*region).name);
     }
     json.setValue("fb_source", 1);
     if (!step.empty() && step != GiftResponse) json.setValue("type_A", step);

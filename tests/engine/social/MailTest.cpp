@@ -65,6 +65,8 @@ TEST_F(Mail, AcceptingAFriendsMessageGrantsAndAnswers) {
         {R"({"type":"gift","type_A":"xinhuanjin"})", Kind::HeartCoin, 0, 30},
         {R"({"type":"help","blockId":40})", Kind::AskBlock, 0, 0,
          R"({"type":"help","blockId":40,"blockName")"},
+        {R"({"type":"help","blockId":20})", Kind::AskBlock, 0, 0,
+         R"("blockId":20,"blockName":"Coral Garden")"},
         {R"({"type":"help","type_A":"help_response","blockId":35})", Kind::AskBlockResponse, 0, 0, R"(:30,)"},
         {R"({"type":"help","type_A":"thanks"})", Kind::AskBlockThanks, 0, 7},
         {R"({"type":"help","type_A":"new"})", Kind::None, 0, 0}};

@@ -31,6 +31,7 @@ public:
 
 private:
     void onStatusChange(IAPData& pack, const ResultCallback& onResult);
+    static bool isForbiddenBuyHeld();
     void showWaitingPanel();
     void closeWaitingPanel();
 

@@ -1,6 +1,9 @@
 #include "game/components/consumeeffect/PickItem.h"
 
+#include "engine/app/Application.h"
+#include "engine/app/UserData.h"
 #include "game/components/consumeeffect/PickItemWork.h"
+#include "game/components/consumeeffect/Prize.h"
 #include "game/components/mapUI/MapController.h"
 #include "game/main/UIManager.h"
 #include "runtime/core/Log.h"
@@ -16,6 +19,16 @@ rt::ui::Image* icon(const char* picture, rt::Vec2 scale) {
     auto* image = rt::make<rt::ui::Image>(picture);
     image->setScale(scale);
     return image;
+}
+
+/// Credits it at once, but keeps it off its counter until it has flown there.
+void credit(const Prize& prize) {
+    UserData& player = *Application::shared()->getUserData();
+    if (prize.type == Prize::Type::Coin)
+        player.addCoin(static_cast<float>(prize.amount));
+    else
+        player.addCash(static_cast<float>(prize.amount));
+    prize.hide();
 }
 
 /// Chips have no counter, so a stand-in marks where they go.
@@ -42,18 +55,34 @@ PickItem::PickItem() {
 }
 
 void PickItem::pickCash(int amount, Callback onArrive) {
-    showPickItem([] { return MapController::getInstance()->getCashIcon(); },
-                 icon("graphResources/cashcoin/cash.png", {-1, 1}), rt::format("+%d cash", amount),
-                 std::move(onArrive));
+    const Prize prize{Prize::Type::Cash, amount};
+    credit(prize);
+    flyCredited(prize, std::move(onArrive));
 }
 
 void PickItem::pickCoin(int amount, Callback onArrive) {
-    showPickItem([] { return MapController::getInstance()->getCoinIcon(); },
-                 icon("graphResources/cashcoin/coin.png", {coinScale, coinScale}),
-                 rt::format("+%d coin", amount), std::move(onArrive));
+    const Prize prize{Prize::Type::Coin, amount};
+    credit(prize);
+    flyCredited(prize, std::move(onArrive));
+}
+
+void PickItem::flyCredited(Prize prize, Callback onArrive) {
+    auto landed = [prize, onArrive = std::move(onArrive)] {
+        prize.reveal();
+        if (onArrive) onArrive();
+    };
+    if (prize.type == Prize::Type::Coin)
+        showPickItem([] { return MapController::getInstance()->getCoinIcon(); },
+                     icon("graphResources/cashcoin/coin.png", {coinScale, coinScale}),
+                     rt::format("+%d coin", prize.amount), std::move(landed));
+    else
+        showPickItem([] { return MapController::getInstance()->getCashIcon(); },
+                     icon("graphResources/cashcoin/cash.png", {-1, 1}), rt::format("+%d cash", prize.amount),
+                     std::move(landed));
 }
 
 void PickItem::pickChip(int amount, Callback onArrive) {
+    Application::shared()->getUserData()->addTurntableChips(amount);
     showPickItem(chipTarget, icon("graphResources/turntable5.png", {chipScale, chipScale}),
                  rt::format("+%d chip", amount), std::move(onArrive));
 }

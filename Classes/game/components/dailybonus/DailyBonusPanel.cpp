@@ -52,7 +52,12 @@ bool DailyBonusPanel::init() {
     initCheckImg();
     initCoinsNum();
     dealCards();
+    grantLoginDay();
     return true;
+}
+
+DailyBonusPanel::~DailyBonusPanel() {
+    if (loginReward) loginReward->unhide();
 }
 
 void DailyBonusPanel::initTexts() {
@@ -108,13 +113,26 @@ void DailyBonusPanel::onEnterBegin() {
 }
 
 void DailyBonusPanel::onDelayEnter(float) {
-    if (days <= 0 || std::exchange(receivedToday, true)) return;
-
-    const Prize reward = rules().getContinueLoginBonus(days - 1);
-    reward.grant(Tracker::EarnType::LoginBonus);
-    addToTotals(reward);
-    Application::shared()->getUserData()->receiveDailyBonus();
+    if (!revealLoginDay()) return;
     if (auto* check = optionalWidget(checkName(days))) stamp(*check);
+}
+
+void DailyBonusPanel::grantLoginDay() {
+    // The server counts the day as taken once the game has started today, so the reward is saved at once,
+    // whether the board waits behind other panels, is closed early or the game is killed; the map bar
+    // shows it when the board does.
+    if (days <= 0 || receivedToday) return;
+    loginReward = rules().getContinueLoginBonus(days - 1);
+    loginReward->hide();
+    loginReward->grant(Tracker::EarnType::LoginBonus);
+    addToTotals(*loginReward);
+    Application::shared()->getUserData()->receiveDailyBonus();
+}
+
+bool DailyBonusPanel::revealLoginDay() {
+    const std::optional<Prize> reward = std::exchange(loginReward, std::nullopt);
+    if (reward) reward->reveal();
+    return reward.has_value();
 }
 
 void DailyBonusPanel::onOpen(int index, const Prize& won) {
@@ -145,6 +163,7 @@ void DailyBonusPanel::addToTotals(const Prize& won) {
 void DailyBonusPanel::onExitComplete() {
     // Out of sight now: no more shuffling, and no reward that the sum would miss.
     cancelTimers();
+    revealLoginDay();
     getActionTarget()->setVisible(false);
     BonusSettlementPanel* sum = coinTotal > 0 || cashTotal > 0 ? BonusSettlementPanel::create() : nullptr;
     if (!sum) return BigWhiteActionPanel::onExitComplete();

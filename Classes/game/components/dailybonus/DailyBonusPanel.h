@@ -3,15 +3,18 @@
 #include "game/components/dailybonus/BonusCard.h"
 #include "game/components/panel/FramedPanels.h"
 
+#include <optional>
+
 /// Four cards to turn and the strip of login days. When anything was won, it stays until the panel that sums
 /// it up has closed.
 class DailyBonusPanel final : public BigWhiteActionPanel, private IBonusCardEvent {
 public:
     static DailyBonusPanel* create() { return rt::create<DailyBonusPanel>(); }
     bool init();
+    ~DailyBonusPanel() override;
 
     void onEnterBegin() override;
-    /// Grants the reward of the login day.
+    /// Shows the reward of the login day, which was granted when the panel was made.
     void onDelayEnter(float dt) override;
     void onExitComplete() override;
 
@@ -26,10 +29,14 @@ private:
     void onOpen(int index, const Prize& won) override;
     void closeAllCard();
     void addToTotals(const Prize& won);
+    void grantLoginDay();
+    /// False when there was nothing to show.
+    bool revealLoginDay();
 
     std::vector<BonusCard*> cards;
     int days = 0;
     bool receivedToday = true;
     int coinTotal = 0;
     int cashTotal = 0;
+    std::optional<Prize> loginReward; ///< Granted, and not yet shown.
 };

@@ -11,6 +11,7 @@
 #include "game/components/button/DecorateButton.h"
 #include "game/components/buy/BuyHelper.h"
 #include "game/components/connection/ConnectSeverController.h"
+#include "game/components/consumeeffect/Prize.h"
 #include "game/components/dailybonus/DailyBonusHelper.h"
 #include "game/components/firstgifts/FirstGifts.h"
 #include "game/components/lives/EnergyHelper.h"
@@ -215,8 +216,12 @@ void MapUILayer::showText(const std::string& key, const std::string& text) {
 }
 
 void MapUILayer::update(const std::string& key) {
-    if (key.empty() || key == "coin") showText("coin", rt::format("%.0f", player().getCoin()));
-    if (key.empty() || key == "cash") showText("gem", rt::format("%.0f", player().getCash()));
+    // What is still on its way to a counter is not shown on it yet.
+    const auto shown = [](float balance, Prize::Type type) {
+        return rt::format("%.0f", std::max(balance - static_cast<float>(Prize::hidden(type)), 0.f));
+    };
+    if (key.empty() || key == "coin") showText("coin", shown(player().getCoin(), Prize::Type::Coin));
+    if (key.empty() || key == "cash") showText("gem", shown(player().getCash(), Prize::Type::Cash));
     if (key == "coin" || key == "cash") return;
 
     setHeartNum(player().getEnergy());

@@ -16,8 +16,8 @@
 #include "game/components/settlement/SettlementPanel.h"
 #include "game/components/settlement/WinLosePanel.h"
 #include "game/data/Mission.h"
-#include "game/main/MissionManager.h"
 #include "game/main/MainApplication.h"
+#include "game/main/MissionManager.h"
 #include "game/sdk/Tracker.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
@@ -111,12 +111,12 @@ void SettlementHelper::payForWin() const {
     if (info.maxLevelBefore == info.missionId - 1) giveBoostersUnlockedBy(info.missionId);
     if (!info.isFirstWin()) return;
 
-    const int coins = coinsForFirstWin();
-    player().addCoin(static_cast<float>(coins));
-    Tracker::onEarn(Tracker::EarnType::FirstPassCoins, coins, 0);
-    if (const int cash = cashForFirstWin(info.missionId); cash > 0) {
-        player().addCash(static_cast<float>(cash));
-        Tracker::onEarn(Tracker::EarnType::FirstPassCash, 0, cash);
+    const Prize coins{Prize::Type::Coin, coinsForFirstWin()};
+    coins.grant(Tracker::EarnType::FirstPassCoins);
+    coins.hide();
+    if (const Prize cash{Prize::Type::Cash, cashForFirstWin(info.missionId)}; cash.amount > 0) {
+        cash.grant(Tracker::EarnType::FirstPassCash);
+        cash.hide();
     }
 }
 
@@ -194,9 +194,9 @@ void SettlementHelper::onBackOnMap() {
 
 void SettlementHelper::onFirstCompleteMission(int missionId) {
     MapController::getInstance()->onNextEvent(MapController::Event::BarEntered, [missionId] {
-        PickItem::getInstance()->pickCoin(coinsForFirstWin(), {});
+        PickItem::getInstance()->flyCredited({Prize::Type::Coin, coinsForFirstWin()});
         if (const int cash = cashForFirstWin(missionId); cash > 0)
-            PickItem::getInstance()->pickCash(cash, {});
+            PickItem::getInstance()->flyCredited({Prize::Type::Cash, cash});
     });
 }
 

@@ -91,7 +91,7 @@ void GoldFinger::onReset() {
 
 void GoldFinger::onResetFTUE() {
     constexpr int gift = 100;
-    PickItem::getInstance()->pickCash(gift, [] { player().addCash(gift); });
+    PickItem::getInstance()->pickCash(gift);
 }
 
 void GoldFinger::onTouchedHeartButtons(const rt::Node& button) {

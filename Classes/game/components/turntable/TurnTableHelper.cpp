@@ -105,9 +105,13 @@ void TurnTableHelper::onTouchRoll(Turnner& turnner) {
     tutorial->removeFtue();
     panel->setButtonsEnabled(false);
 
+    // The prize is saved with the chip that paid for it, so that a kill during the spin loses neither; the
+    // map bar shows it once the wheel has stopped.
     const TurnnerBonusData& sector = drawSector();
+    sector.prize.hide();
+    sector.prize.grant(Tracker::EarnType::Turntable);
     turnner.setCompleteCallback([this, sector, &turnner] {
-        sector.prize.grant(Tracker::EarnType::Turntable);
+        sector.prize.reveal();
         if (!turnner.isRunning()) return;
         panel->after("result", resultDelay, [this, sector] { showResult(sector); });
         panel->turnComplete(sector.id);
@@ -169,8 +173,6 @@ void TurnTableHelper::onPurchase(AppEvent* event) {
     if (chips <= 0) return;
 
     player().setChipClaimedComsumedMoney(spent);
-    PickItem::getInstance()->pickChip(chips, [chips] {
-        player().addTurntableChips(chips);
-        Tracker::onEarn(Tracker::EarnType::PurchaseChips, 0, 0, chips);
-    });
+    PickItem::getInstance()->pickChip(chips);
+    Tracker::onEarn(Tracker::EarnType::PurchaseChips, 0, 0, chips);
 }

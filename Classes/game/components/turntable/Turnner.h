@@ -17,7 +17,7 @@ public:
     void setCompleteCallback(std::function<void()> callback) { onComplete = std::move(callback); }
 
     void update(float dt) override;
-    /// Ends a spin at once, with its callback: its chip has been spent, even if the game quits or restarts.
+    /// Ends a spin at once, with its callback, which shows the prize even when the game quits or restarts.
     void onExit() override;
 
     EventContainer<Listener> listeners;

@@ -78,7 +78,7 @@ void onPurchaseProgress(const rt::Ref<CommonPanel>& panel, IAP::Status status, I
         });
     } else if (purchase->getStatus() == IAP::Status::Done) {
         say("purchaseTipInfo_Finished");
-        FirstGifts::applyGift(purchase->purchase.productId);
+        FirstGifts::applyResumedGift(purchase->purchase.productId);
     } else {
         say("purchaseTipInfo_VerifyFail");
     }

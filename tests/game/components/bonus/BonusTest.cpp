@@ -1,11 +1,14 @@
 #include "Config.h"
 #include "engine/app/AppEvent.h"
+#include "engine/app/DataManagerBase.h"
 #include "engine/app/Update.h"
 #include "engine/app/UserData.h"
 #include "game/components/blocker/BlockerHelper.h"
 #include "game/components/blocker/GetNewLevel.h"
 #include "game/components/blocker/UnlockBlockerPanel.h"
 #include "game/components/connection/ConnectSeverController.h"
+#include "game/components/consumeeffect/Prize.h"
+#include "game/components/dailybonus/BonusSettlementPanel.h"
 #include "game/components/dailybonus/DailyBonusHelper.h"
 #include "game/components/dailybonus/DailyBonusPanel.h"
 #include "game/components/panel/PanelManager.h"
@@ -179,6 +182,23 @@ TEST_F(Bonus, ALoginDayGrantsItsOwnRewardAndAnUnknownDayNothing) {
     }
 }
 
+TEST_F(Bonus, TheLoginRewardIsGrantedWithTheBoardAndShownWhenItIsClosedEarly) {
+    const float coins = player.getCoin();
+    player.setDailyBonus({3, false, 0});
+    auto* board = DailyBonusPanel::create();
+    // Before it is shown, for the server counts the day as taken already.
+    EXPECT_EQ(player.getCoin(), coins + 150);
+    EXPECT_TRUE(player.getDailyBonus().has_get_today);
+    EXPECT_EQ(Prize::hidden(Prize::Type::Coin), 150);
+
+    panels.addPanel(board, PanelManager::Blocking);
+    play(0.5f);
+    tap(board, "closeBg_btn");
+    ASSERT_TRUE(test::runUntil([this] { return shown<BonusSettlementPanel>() != nullptr; }, 3));
+    EXPECT_EQ(player.getCoin(), coins + 150);
+    EXPECT_EQ(Prize::hidden(Prize::Type::Coin), 0);
+}
+
 TEST_F(Bonus, OneCardOfADealPaysAndTheNextDealCostsCash) {
     LuaVal& deck = Config::edit("dailyBonus.rand");
     const LuaVal hundredCoins = deck[1];
@@ -234,6 +254,22 @@ TEST_F(Bonus, WhatWasPaidForIsGrantedWhenTheWheelIsClearedAway) {
     EXPECT_EQ(player.getTurntableChips(), 4);
     EXPECT_EQ(player.getCoin(), coins + 100);
     EXPECT_FALSE(panels.isPanelShowing());
+}
+
+TEST_F(Bonus, AKillInTheMiddleOfASpinFindsThePrizeSavedWithItsChip) {
+    player.setTurntableChips(1);
+    const float coins = player.getCoin();
+    TurnTablePanel* wheel = showWheel(1);
+    tap(wheel, "center_btn");
+    play(1);
+    ASSERT_TRUE(wheel->isRunning());
+    DataManagerBase onDisk;
+    ASSERT_TRUE(onDisk.loadWithId(player.getSocialInfo()));
+    EXPECT_EQ(onDisk.getUserData().getTurntableChips(), 0);
+    EXPECT_EQ(onDisk.getUserData().getCoin(), coins + 100);
+    EXPECT_EQ(Prize::hidden(Prize::Type::Coin), 100);
+    play(10);
+    EXPECT_EQ(Prize::hidden(Prize::Type::Coin), 0);
 }
 
 TEST_F(Bonus, QuittingInTheMiddleOfASpinGrantsItsPrize) {

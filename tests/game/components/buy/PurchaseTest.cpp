@@ -5,6 +5,7 @@
 #include "game/components/buy/BuyHelper.h"
 #include "game/components/buy/IAPData.h"
 #include "game/components/consumeeffect/PickItem.h"
+#include "game/components/consumeeffect/Prize.h"
 #include "game/components/firstgifts/FirstGifts.h"
 #include "game/components/firstgifts/FirstLoginFbHelper.h"
 #include "game/components/lives/EnergyHelper.h"
@@ -107,15 +108,18 @@ TEST_F(Purchases, ARefusedSecondBuyLeavesTheFirstWaiting) {
 }
 
 TEST_F(Purchases, AForbiddenBuyEndsWithItsMessageThoughTheStoreKeepsIt) {
-    buyPack();
-    store.answer(Status::Forbidden);
-    store.answer(Status::Forbidden);
-    wait();
-    EXPECT_EQ(results, "");
-    tap("closeBg_btn");
-    wait();
-    EXPECT_EQ(results, "-");
-    EXPECT_FALSE(panels.isPanelShowing());
+    // The store refuses every later buy of the run, and each refusal says why.
+    for (const char* heard : {"-", "--"}) {
+        buyPack();
+        store.answer(Status::Forbidden);
+        store.answer(Status::Forbidden);
+        wait();
+        EXPECT_EQ(results.size() + 1, std::strlen(heard));
+        tap("closeBg_btn");
+        wait();
+        EXPECT_EQ(results, heard);
+        EXPECT_FALSE(panels.isPanelShowing());
+    }
 }
 
 TEST_F(Purchases, GoodsArriveAfterTheirPanelHasGone) {
@@ -221,17 +225,36 @@ TEST_F(Purchases, AFriendCanBeAskedAgainAfterADay) {
     EXPECT_TRUE(player().getAskHeartFriends().empty());
 }
 
+TEST_F(Purchases, AGiftPackageBoughtBeforeAKillIsRecordedWhenItIsResumed) {
+    player().setCurrentPackage(1);
+    FirstGifts::applyResumedGift("cash1");
+    EXPECT_TRUE(player().isTherePackageExist());
+    EXPECT_FLOAT_EQ(player().getPurchaseCost(), 0.99f);
+    const float cash = player().getCash();
+    FirstGifts::applyResumedGift(Config::shared()->getProductFullId("lucky_package"));
+    EXPECT_EQ(player().getCash(), cash + 40);
+    EXPECT_TRUE(player().isGiftPackagePurchased(1));
+    EXPECT_FALSE(player().isTherePackageExist());
+}
+
 TEST_F(Purchases, RewardsWaitForTheMapAndArriveOnceInOrder) {
+    const float cash = player().getCash(), coins = player().getCoin();
     PickItem::getInstance()->pickCash(1, [this] { results += "a"; });
     PickItem::getInstance()->pickCoin(1, [this] { results += "b"; });
     wait(4);
     EXPECT_EQ(results, "");
+    // Credited, and so saved, while they wait: a quit now loses neither.
+    EXPECT_EQ(player().getCash(), cash + 1);
+    EXPECT_EQ(player().getCoin(), coins + 1);
+    EXPECT_EQ(Prize::hidden(Prize::Type::Cash), 1);
 
     MainApplication::sharedApp()->runLoading();
     ASSERT_TRUE(test::runUntil([this] { return !results.empty(); }, 20));
     MapController::getInstance()->performMapEventEvent(MapController::Event::Shown);
     wait(4);
     EXPECT_EQ(results, "ab");
+    EXPECT_EQ(Prize::hidden(Prize::Type::Cash), 0);
+    EXPECT_EQ(Prize::hidden(Prize::Type::Coin), 0);
 }
 
 } // namespace
