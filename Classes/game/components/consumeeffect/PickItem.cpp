@@ -21,14 +21,15 @@ rt::ui::Image* icon(const char* picture, rt::Vec2 scale) {
     return image;
 }
 
-/// Credits it at once, but keeps it off its counter until it has flown there.
+/// Credits it at once, but keeps it off its counter until it has flown there. Hidden first, for the credit
+/// redraws the counter at once.
 void credit(const Prize& prize) {
+    prize.hide();
     UserData& player = *Application::shared()->getUserData();
     if (prize.type == Prize::Type::Coin)
         player.addCoin(static_cast<float>(prize.amount));
     else
         player.addCash(static_cast<float>(prize.amount));
-    prize.hide();
 }
 
 /// Chips have no counter, so a stand-in marks where they go.
