@@ -2,6 +2,7 @@
 #include "engine/app/AppEvent.h"
 #include "engine/app/DataManager.h"
 #include "engine/util/JsonHelper.h"
+#include "game/components/consumeeffect/Prize.h"
 #include "game/components/mapUI/MapController.h"
 #include "game/components/missionready/MissionReadyPanel.h"
 #include "game/components/panel/PanelManager.h"
@@ -11,8 +12,8 @@
 #include "game/components/settlement/SettlementHelper.h"
 #include "game/components/settlement/SettlementPanel.h"
 #include "game/data/Mission.h"
-#include "game/main/MissionManager.h"
 #include "game/main/MainApplication.h"
+#include "game/main/MissionManager.h"
 #include "game/main/UIManager.h"
 #include "runtime/core/Clock.h"
 #include "tests/support/Game.h"
@@ -156,12 +157,17 @@ TEST_F(Settlement, AWinIsPaidIntoTheSameSaveAsItsResult) {
     EXPECT_EQ(saved.getEnergy(), 5);
     EXPECT_EQ(saved.getCoin(), coins + 70);
     EXPECT_EQ(saved.getCash(), cash + 4);
+    // The map bar leaves them out until they have flown in, and then shows them all.
+    EXPECT_EQ(Prize::hidden(Prize::Type::Coin), 70);
+    EXPECT_EQ(Prize::hidden(Prize::Type::Cash), 4);
 
     ASSERT_TRUE(test::runUntil([] { return MapController::getInstance()->isShown(); }));
     dismissAll();
     EXPECT_EQ(player().getEnergy(), 5);
     EXPECT_EQ(player().getCoin(), coins + 70);
     EXPECT_EQ(player().getCash(), cash + 4);
+    EXPECT_EQ(Prize::hidden(Prize::Type::Coin), 0);
+    EXPECT_EQ(Prize::hidden(Prize::Type::Cash), 0);
 }
 
 TEST_F(Settlement, OnlyFriendsWhoWereAheadBeforeAreBeatenOrPassed) {
