@@ -58,6 +58,10 @@ void post(Application* application, const Request& request, ReplyHandler handler
     EngineUtil::httpPostRequest(Config::getDataHost(), request->toString(), onload);
 }
 
+/// A request signed with the tokens held has failed, and the server may have refused them for good. The next
+/// request logs in first. Until then mail goes on with them, for most failures are the network's.
+bool tokensInDoubt = false;
+
 /// Whether the tokens that signed the request are still the ones held.
 bool signedWithHeldTokens(const JSONRequestData& request) {
     return request.type != JSONRequestData::Login && NetProtocol::wasLogined() &&
@@ -72,7 +76,7 @@ void send(Application* application, const Request& request) {
             // A failure does not tell whether the server has refused the tokens, which would then be refused
             // for the rest of the run. The next request logs in afresh, at the cost of one exchange. This
             // comes before the log line, which writes the request again with the tokens held now.
-            if (signedWithHeldTokens(*request)) NetProtocol::onLogout();
+            if (signedWithHeldTokens(*request)) tokensInDoubt = true;
             Log::e("Application::sendRequest.onload() type=%d error=%d post=%s", request->type,
                    static_cast<int>(error), forLog(*request).c_str());
         }
@@ -128,7 +132,7 @@ bool Application::onGetMeAndFriends(const Partner::User& me, const std::vector<P
 
 void Application::sendRequest(std::shared_ptr<JSONRequestData> request) {
     startNetConnect();
-    if (NetProtocol::wasLogined() || request->type == JSONRequestData::Login)
+    if ((NetProtocol::wasLogined() && !tokensInDoubt) || request->type == JSONRequestData::Login)
         send(this, request);
     else
         logInAndSend(this, request);
@@ -189,6 +193,7 @@ void Application::onHandleResult(const char* data, JSONRequestData* request, Err
     case JSONRequestData::Login:
         if (!holdsTokens(event.data.view())) break;
         NetProtocol::setServerToken(event.data["ttp"].asString(), event.data["tok"].asString());
+        tokensInDoubt = false;
         Social::shared()->getAppMessage();
         break;
     case JSONRequestData::GetInfos:

@@ -231,4 +231,20 @@ TEST(GameReplies, BringResultsAndGatesIntoStep) {
     EXPECT_EQ(data.getBlockData(5).ids, (std::vector<std::string>{"7101", "1001", "1001"}));
 }
 
+TEST(GameReplies, LeaveAGateThePlacesThatTheServerHasNotHeardOf) {
+    desktop::LoopbackServers servers(test::tempDir(), test::tempDir());
+    UserData& data = *test::createApp({.dataHost = servers.gameUrl()}).getUserData();
+    becomeUser("7001");
+
+    servers.setBehaviour(Endpoint::Gate, Behaviour::Fail);
+    data.starUnlockBlock(5, 1);
+    test::runFrames(5);
+    servers.setBehaviour(Endpoint::Gate, Behaviour::Normal);
+    data.addBlockFriend(5, "7101");
+    test::runFrames(5);
+    ASSERT_EQ(servers.requests(Endpoint::Gate).size(), 2u);
+    EXPECT_EQ(data.getBlockData(5).ids, (std::vector<std::string>{"1001", "7101"}))
+        << "the star place never reached the server, whose answer holds only the friend";
+}
+
 } // namespace

@@ -141,6 +141,24 @@ TEST_F(Mail, ADeletedMessageStaysHiddenAndIsDeletedOnce) {
     EXPECT_TRUE(log.contains("json parse error"));
 }
 
+TEST_F(Mail, GoesOnThroughAGameRequestThatFailsUntilTheGameLogsInAgain) {
+    const std::size_t count = fetch();
+    ASSERT_GT(count, 0u);
+    const std::size_t logins = servers->requests(Endpoint::Login).size();
+
+    servers->setBehaviour(Endpoint::LevelResult, Behaviour::Fail);
+    player().setScore(1, {100, 1}, true);
+    test::runFor(1);
+    EXPECT_EQ(fetch(), count) << "the tokens that signed the failed request still hold";
+
+    servers->setBehaviour(Endpoint::LevelResult, Behaviour::Normal);
+    player().setScore(1, {200, 2}, true);
+    test::runFor(1);
+    EXPECT_EQ(servers->requests(Endpoint::Login).size(), logins + 1);
+    EXPECT_EQ(servers->requests(Endpoint::LevelResult).size(), 2u);
+    EXPECT_EQ(fetch(), count);
+}
+
 TEST_F(Mail, ARequestInvitesThoseWhoDoNotPlayAndCallsBackOnce) {
     std::vector<Action::Type> answers;
     const auto note = [&](Action* action) { answers.push_back(action ? action->type : Action::Type::None); };
