@@ -61,9 +61,12 @@ struct Record {
         std::int64_t lastSeen;
     };
 
+    /// When the entries are full the oldest makes room, since only the last moments before the mishap count.
     void note(const Fortune& fortune) {
-        if (length == 0 || entries[length - 1].fortune != fortune)
-            length = std::min<int>(length + 1, std::size(entries));
+        if (length == 0 || entries[length - 1].fortune != fortune) {
+            if (length == std::ssize(entries)) std::shift_left(entries, entries + length--, 1);
+            ++length;
+        }
         entries[length - 1] = {fortune, rt::clock::milliseconds()};
     }
 
