@@ -42,8 +42,8 @@ struct Fortune {
 
     bool operator==(const Fortune&) const = default;
     std::string describe() const {
-        return rt::format("%d levels, %d cash, %d coins, %d of %d lives, %d boosters", levels, cash, coins,
-                          lives, maxLives, tridents);
+        return rt::format("%d levels, %d stars on the last, %d cash, %d coins, %d of %d lives, %d boosters",
+                          levels, stars, cash, coins, lives, maxLives, tridents);
     }
 };
 
