@@ -64,8 +64,10 @@ struct Record {
     /// When the entries are full the oldest makes room, since only the last moments before the mishap count.
     void note(const Fortune& fortune) {
         if (length == 0 || entries[length - 1].fortune != fortune) {
-            if (length == std::ssize(entries)) std::shift_left(entries, entries + length--, 1);
-            ++length;
+            if (length == std::ssize(entries))
+                std::shift_left(entries, entries + length, 1);
+            else
+                ++length;
         }
         entries[length - 1] = {fortune, rt::clock::milliseconds()};
     }
