@@ -14,7 +14,7 @@ KEY_LENGTH = 32
 MAX_INFLATION = 20  # The game gives up on a file that grows more than this.
 LIBRARY_VERSION = 1
 PHOTOS = "photos/"  # Pictures in this folder are the photo server's, not the game's.
-PACKAGED_LEVELS = 220  # With the library version, what Config_PACKAGE_VERSION promises.
+PACKAGED_LEVELS = 220  # With the library version, what Config_PACKAGE_VERSION promises; the others are updates.
 
 
 def load_modules():

@@ -4,11 +4,11 @@ from pathlib import Path
 from random import Random
 
 from kit import data_file, script
+from kit.packer import PACKAGED_LEVELS
 from levels import handmade, recipes
 from levels.board import deal, rules
 from screens.boosters import FIRST_LEVELS
 
-PACKED_LEVELS = 220  # The package version promises these; the others come from the update server.
 BOOSTER_SLOTS = 5
 
 # The boosters of the bar, and the pieces without which one would be of no use.
@@ -45,7 +45,7 @@ def declare_levels():
         record = rules(level, DEALS[number]) | {
             "lv": number, "stepNum": moves, "booster": boosters(number, level),
             "starScore": [score - before for before, score in zip([0, *scores], scores)]}
-        data_file(f"mission/{number}.json", {"map": record}, block=NUMBERS[-1] if number > PACKED_LEVELS else None)
+        data_file(f"mission/{number}.json", {"map": record}, block=NUMBERS[-1] if number > PACKAGED_LEVELS else None)
 
 
 declare_levels()

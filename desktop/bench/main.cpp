@@ -79,8 +79,11 @@ void Samples::gather(const std::string& program, std::vector<std::string> argume
         const bool isMoment = std::string_view(name).ends_with("_at_ms");
         values_[name].push_back(isMoment ? value - startedAt : value);
     }
+    // Reading stops at anything else on the output, and the samples after it would be lost unseen.
+    const bool isWhole = std::feof(output);
     std::fclose(output);
     if (status != 0) throw Failure(program + " " + arguments[1] + " has failed");
+    if (!isWhole) throw Failure(program + " " + arguments[1] + " has printed something other than samples");
 }
 
 double print(const char* name, double value) {

@@ -108,7 +108,10 @@ void Bot::followStep() {
 void Bot::attemptStep() {
     const FtueItem& step = *tutorial().getCurrentStep();
     const rt::Vec2 point = whereToTouch(step);
-    const rt::Vec2 swipe = gestures[step.trigger && step.hand.shown ? step.hand.kind : 0] * swipeLength;
+    // The game shows a hand of an unknown kind without a gesture, which asks for a tap.
+    const int kind = step.trigger && step.hand.shown ? step.hand.kind : 0;
+    const rt::Vec2 swipe =
+        kind > 0 && kind < std::ssize(gestures) ? gestures[kind] * swipeLength : rt::Vec2(0, 0);
     if (swipe == rt::Vec2(0, 0))
         player_.tap(pixelOfStepPoint(point));
     else

@@ -42,8 +42,8 @@ struct Fortune {
 
     bool operator==(const Fortune&) const = default;
     std::string describe() const {
-        return rt::format("%d levels, %d cash, %d coins, %d of %d lives, %d boosters", levels, cash, coins,
-                          lives, maxLives, tridents);
+        return rt::format("%d levels, %d stars on the last, %d cash, %d coins, %d of %d lives, %d boosters",
+                          levels, stars, cash, coins, lives, maxLives, tridents);
     }
 };
 
@@ -61,9 +61,14 @@ struct Record {
         std::int64_t lastSeen;
     };
 
+    /// When the entries are full the oldest makes room, since only the last moments before the mishap count.
     void note(const Fortune& fortune) {
-        if (length == 0 || entries[length - 1].fortune != fortune)
-            length = std::min<int>(length + 1, std::size(entries));
+        if (length == 0 || entries[length - 1].fortune != fortune) {
+            if (length == std::ssize(entries))
+                std::shift_left(entries, entries + length, 1);
+            else
+                ++length;
+        }
         entries[length - 1] = {fortune, rt::clock::milliseconds()};
     }
 

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <sys/mman.h>
@@ -67,9 +68,14 @@ std::string Plan::replayOf(int round) const {
 
 pid_t forkChild() {
     std::fflush(nullptr);
+    const pid_t parent = getpid();
     const pid_t process = fork();
     if (process < 0) throw Failure("cannot start a process");
-    if (process == 0) prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (process == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // A parent that died before the call above would leave this child running on its own.
+        if (getppid() != parent) _exit(EXIT_FAILURE);
+    }
     return process;
 }
 

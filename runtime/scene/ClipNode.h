@@ -8,7 +8,7 @@ namespace rt {
 ///
 /// The stencil is placed like a child and runs with the node, but is not among the children and is never
 /// seen.
-class ClipNode : public Node {
+class ClipNode final : public Node {
 public:
     explicit ClipNode(Node* stencil = nullptr);
 

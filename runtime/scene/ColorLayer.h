@@ -5,7 +5,7 @@
 namespace rt {
 
 /// A layer filled with its colour.
-class ColorLayer : public Layer {
+class ColorLayer final : public Layer {
 public:
     /// Of the window's size.
     explicit ColorLayer(Color color = black, int opacity = 255);

@@ -7,7 +7,7 @@ namespace rt {
 
 /// Stretches a frame to the node's size and leaves its corners as they are. It starts at the frame's size,
 /// anchored at its centre; without a frame it draws nothing.
-class NineGrid : public Node {
+class NineGrid final : public Node {
 public:
     /// `centre` is the part that stretches both ways, counted from the frame's top left corner, y down. An
     /// empty one means the middle third.

@@ -6,7 +6,7 @@
 namespace rt {
 
 /// A text in a bitmap font, anchored at its centre and as large as the text. Without a font it draws nothing.
-class BitmapLabel : public Node {
+class BitmapLabel final : public Node {
 public:
     explicit BitmapLabel(std::string text = {}, const std::string& fontFile = {});
 

@@ -8,7 +8,7 @@ namespace rt::ui {
 
 /// A vertical list, row 0 on top, that has cells only for the rows in view. A cell is any node; it is placed
 /// by the lower left corner of its row.
-class TableView : public ScrollView {
+class TableView final : public ScrollView {
 public:
     /// Supplies the rows and hears what happens to them. The callbacks for touches may reload the table.
     class Source {

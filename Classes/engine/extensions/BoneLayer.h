@@ -4,7 +4,7 @@
 #include "runtime/scene/Layer.h"
 
 /// A layer that rides on a bone of an armature.
-class BoneLayer : public rt::Layer {
+class BoneLayer final : public rt::Layer {
 public:
     /// Becomes the bone's first display, and takes the bone out of the movements.
     void setParentBone(rt::Bone* bone) {

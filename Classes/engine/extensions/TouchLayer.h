@@ -6,7 +6,7 @@
 #include <functional>
 
 /// Turns touches into presses, taps and drags for its listeners, without swallowing them.
-class TouchLayer : public rt::Layer {
+class TouchLayer final : public rt::Layer {
 public:
     /// The first four are told only for a touch that began in the listener's rectangle. A touch gives a
     /// listener at most one of the others; drags count wherever they happen.

@@ -1,1 +1,2 @@
+-- The title screen.
 config.title = { ui = { path = "title.json" } }
