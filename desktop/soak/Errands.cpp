@@ -131,10 +131,8 @@ int verifyGoods(Player&, const Phone& phone) {
     for (int index = 0; index < charges; ++index) paid = paid + purchases[index].goods;
     if (owned == paid) return 0;
     if (charges > 0 && owned == paid + purchases[charges - 1].goods) return 1;
-    throw Failure(rt::format("%d charges have paid for %d cash, %d coins and %d boosters, but the player has "
-                             "%d, %d and %d",
-                             charges, paid.cash, paid.coins, paid.tridents, owned.cash, owned.coins,
-                             owned.tridents));
+    throw Failure(rt::format("%d charges have paid for %d cash and %d boosters, but the player has %d and %d",
+                             charges, paid.cash, paid.tridents, owned.cash, owned.tridents));
 }
 
 // Updating.
