@@ -112,13 +112,20 @@ TEST_F(Services, TheFaqLinkDescribesThePlayerAndTheDevice) {
     java("expect-count link 0");
 
     Config::edit("support.faq").set("https://help.example/{game}?d=");
+    const std::string page = "https://help.example/tidewyntango?d=";
+    const auto record = [&] {
+        const std::string link = java("list link");
+        java("forget link");
+        EXPECT_THAT(link, testing::StartsWith(page));
+        return util::base64::decode(link.substr(std::min(page.size(), link.size())));
+    };
+    SDK::openSupport(SDK::FAQ);
+    EXPECT_THAT(record(), testing::StartsWith(R"({"game":"tidewyntango","ver":")")) << "nobody to name";
+
     logIn("tango");
     SDK::openSupport(SDK::FAQ);
-    const std::string link = java("list link");
-    const std::string page = "https://help.example/tidewyntango?d=";
-    ASSERT_THAT(link, testing::StartsWith(page));
     EXPECT_THAT(
-        util::base64::decode(link.substr(page.size())),
+        record(),
         testing::AllOf(testing::StartsWith(R"({"game":"tidewyntango","uid":"tg7001","ver":")"),
                        testing::EndsWith(R"("name":"Sandbox phone","system":"android","ver":"4.4"}})")));
 }

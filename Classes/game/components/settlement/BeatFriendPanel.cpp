@@ -37,6 +37,9 @@ void BeatFriendPanel::setBeatedFriend(const Ids& ids, const std::string&) {
         }
     }
 
+    // With nobody beaten, not even the empty frame stands in the middle.
+    if (rt::Bone* middle = armature->bone(friendBones[0])) middle->setVisible(!ids.empty());
+
     if (ids.empty()) {
         setText("content_lbf", FontType::FONT_OUTLINE_BLUE, "");
         return;
