@@ -11,11 +11,7 @@ namespace rt {
 Texture::Texture(Size size, Source source) : size_(size), source_(std::move(source)) {}
 
 Texture::Texture(const EncodedImage& image)
-    : Texture({image.width(), image.height()}, [image] {
-          Image pixels = image.decode();
-          pixels.premultiply();
-          return pixels;
-      }) {}
+    : Texture({image.width(), image.height()}, [image] { return pixelsOf(image); }) {}
 
 Texture::Texture(Size size, std::shared_ptr<const DrawList> drawing)
     : size_(size), drawing_(std::move(drawing)) {}
@@ -33,11 +29,24 @@ Texture* Texture::white() {
     return texture;
 }
 
+Image Texture::pixelsOf(const EncodedImage& image) {
+    Image pixels = image.decode();
+    pixels.premultiply();
+    return pixels;
+}
+
+void Texture::setPendingPixels(std::shared_future<Image> pixels) {
+    pending_ = std::move(pixels);
+}
+
 unsigned Texture::glName() {
     if (handle_.name()) return handle_.name();
     if (drawing_) {
         createStorage(static_cast<int>(size_.width), static_cast<int>(size_.height), nullptr);
         gpu::drawToTexture(*drawing_, handle_.name(), size_);
+    } else if (pending_.valid()) {
+        upload(pending_.get());
+        pending_ = {};
     } else {
         upload(source_());
     }

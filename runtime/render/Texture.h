@@ -6,6 +6,7 @@
 #include "runtime/render/Gpu.h"
 
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace rt {
@@ -15,13 +16,14 @@ struct DrawList;
 /// A picture to draw with, smoothly sampled. One of its pixels is one design point.
 ///
 /// It knows how to make its pixels and does so only when it is first drawn, and again after a lost context:
-/// making one is cheap and needs no GL.
+/// making one is cheap and needs no GL. Its first pixels may also be made ahead, on another thread.
 class Texture final : public Object {
 public:
     /// Makes premultiplied pixels.
     using Source = std::function<Image()>;
 
     Texture(Size size, Source source);
+    /// Keeps the image's bytes, to decode them whenever its pixels are needed.
     explicit Texture(const EncodedImage& image);
     /// Shows what the list draws between (0, 0) and `size`, on a transparent ground.
     Texture(Size size, std::shared_ptr<const DrawList> drawing);
@@ -35,6 +37,16 @@ public:
 
     /// Off, it is sampled at the nearest pixel.
     void setSmooth(bool smooth);
+
+    /// Premultiplied, as textures hold them. Safe from any thread.
+    static Image pixelsOf(const EncodedImage& image);
+
+    /// Pixels that are being made elsewhere, which the next upload takes in place of the source's, waiting
+    /// for them if it must.
+    void setPendingPixels(std::shared_future<Image> pixels);
+    /// Lets go of them, if no upload has taken them yet: the source makes them again when they are needed.
+    void dropPendingPixels() { pending_ = {}; }
+    bool hasPendingPixels() const { return pending_.valid(); }
 
     // The GPU's side.
 
@@ -50,6 +62,7 @@ private:
     Size size_;
     Source source_;
     std::shared_ptr<const DrawList> drawing_;
+    std::shared_future<Image> pending_;
     gpu::Handle handle_;
     bool smooth_ = true;
 };
