@@ -35,18 +35,14 @@ Image Texture::pixelsOf(const EncodedImage& image) {
     return pixels;
 }
 
-void Texture::setPendingPixels(std::shared_future<Image> pixels) {
-    pending_ = std::move(pixels);
-}
-
 unsigned Texture::glName() {
     if (handle_.name()) return handle_.name();
     if (drawing_) {
         createStorage(static_cast<int>(size_.width), static_cast<int>(size_.height), nullptr);
         gpu::drawToTexture(*drawing_, handle_.name(), size_);
-    } else if (pending_.valid()) {
-        upload(pending_.get());
-        pending_ = {};
+    } else if (pending_) {
+        upload(pending_->take());
+        pending_.reset();
     } else {
         upload(source_());
     }

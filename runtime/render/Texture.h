@@ -4,9 +4,9 @@
 #include "runtime/core/Geometry.h"
 #include "runtime/core/Object.h"
 #include "runtime/render/Gpu.h"
+#include "runtime/render/PendingPixels.h"
 
 #include <functional>
-#include <future>
 #include <memory>
 
 namespace rt {
@@ -41,12 +41,11 @@ public:
     /// Premultiplied, as textures hold them. Safe from any thread.
     static Image pixelsOf(const EncodedImage& image);
 
-    /// Pixels that are being made elsewhere, which the next upload takes in place of the source's, waiting
-    /// for them if it must.
-    void setPendingPixels(std::shared_future<Image> pixels);
+    /// Pixels that are being made ahead, which the next upload takes in place of the source's.
+    void setPendingPixels(std::shared_ptr<PendingPixels> pixels) { pending_ = std::move(pixels); }
     /// Lets go of them, if no upload has taken them yet: the source makes them again when they are needed.
-    void dropPendingPixels() { pending_ = {}; }
-    bool hasPendingPixels() const { return pending_.valid(); }
+    void dropPendingPixels() { pending_.reset(); }
+    bool hasPendingPixels() const { return pending_ != nullptr; }
 
     // The GPU's side.
 
@@ -62,7 +61,7 @@ private:
     Size size_;
     Source source_;
     std::shared_ptr<const DrawList> drawing_;
-    std::shared_future<Image> pending_;
+    std::shared_ptr<PendingPixels> pending_;
     gpu::Handle handle_;
     bool smooth_ = true;
 };

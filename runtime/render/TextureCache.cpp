@@ -15,8 +15,8 @@ namespace {
 /// again.
 constexpr float pendingSeconds = 1;
 
-/// While it works, a decoder holds its picture twice, and a screen asks for many pictures at once: taking
-/// them one at a time keeps that from adding up.
+/// While it works, a decoder holds its picture twice, and a screen asks for many pictures at once: the
+/// workers take them one at a time, and a draw that finds its picture not begun decodes it itself.
 constexpr std::ptrdiff_t decodingLanes = 1;
 
 /// A simulation seldom draws, so decoding ahead would only slow it down.
@@ -39,12 +39,12 @@ Texture* makeTexture(const std::string& file, const EncodedImage& image) {
 /// Decodes on another thread for the texture's next upload, then calls back on this one.
 void decodeFor(Texture& texture, const EncodedImage& image, std::function<void()> done) {
     static std::counting_semaphore<> lanes(decodingLanes);
-    auto pixels = std::make_shared<std::promise<Image>>();
-    texture.setPendingPixels(pixels->get_future().share());
+    auto pixels = std::make_shared<PendingPixels>([image] { return Texture::pixelsOf(image); });
+    texture.setPendingPixels(pixels);
     Worker::submit(
-        [pixels, image] {
+        [pixels] {
             lanes.acquire();
-            pixels->set_value(Texture::pixelsOf(image));
+            pixels->make();
             lanes.release();
         },
         std::move(done));

@@ -1,5 +1,6 @@
 #include "runtime/assets/Files.h"
 #include "runtime/render/FrameCache.h"
+#include "runtime/render/PendingPixels.h"
 #include "runtime/render/TextureCache.h"
 #include "runtime/scene/Director.h"
 #include "runtime/scene/Sprite.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -106,6 +108,27 @@ TEST(TextureCache, DecodesAheadForAScreenThatIsBeingBuilt) {
     EXPECT_FALSE(hidden->hasPendingPixels());
     sprite->setTexture(hidden);
     EXPECT_EQ(test::drawScene().at(20, 20), test::green);
+}
+
+TEST(PendingPixels, AreMadeOnceByWhoeverComesFirst) {
+    for (const bool workerFirst : {true, false}) {
+        std::atomic<int> made = 0;
+        std::thread::id maker;
+        PendingPixels pixels([&] {
+            ++made;
+            maker = std::this_thread::get_id();
+            return Image(3, 2);
+        });
+        std::thread worker;
+        if (workerFirst) {
+            worker = std::thread([&] { pixels.make(); });
+            worker.join();
+        }
+        EXPECT_EQ(pixels.take().width, 3);
+        if (!workerFirst) std::thread([&] { pixels.make(); }).join();
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(maker == std::this_thread::get_id(), !workerFirst);
+    }
 }
 
 TEST(Caches, PurgingLeavesLiveSpritesWholeAndAnUpdateWins) {
