@@ -1,6 +1,7 @@
 #include "runtime/render/Texture.h"
 
 #include "runtime/render/DrawList.h"
+#include "runtime/render/PendingPixels.h"
 
 #include <GLES2/gl2.h>
 

@@ -4,7 +4,6 @@
 #include "runtime/core/Geometry.h"
 #include "runtime/core/Object.h"
 #include "runtime/render/Gpu.h"
-#include "runtime/render/PendingPixels.h"
 
 #include <functional>
 #include <memory>
@@ -12,6 +11,7 @@
 namespace rt {
 
 struct DrawList;
+class PendingPixels;
 
 /// A picture to draw with, smoothly sampled. One of its pixels is one design point.
 ///
@@ -51,7 +51,7 @@ public:
 
     /// Its name in the current context; the first call there uploads it.
     unsigned glName();
-    /// Takes pixels that were decoded ahead of time.
+    /// Gives it these pixels in the current context.
     void upload(const Image& premultiplied);
 
 private:

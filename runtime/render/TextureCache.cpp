@@ -4,8 +4,10 @@
 #include "runtime/core/Clock.h"
 #include "runtime/core/Scheduler.h"
 #include "runtime/core/Worker.h"
+#include "runtime/render/PendingPixels.h"
 
-#include <semaphore>
+#include <mutex>
+#include <vector>
 
 namespace rt {
 namespace {
@@ -14,10 +16,6 @@ namespace {
 /// for a screen that is being built, short enough that a picture that stays hidden soon costs no memory
 /// again.
 constexpr float pendingSeconds = 1;
-
-/// While it works, a decoder holds its picture twice, and a screen asks for many pictures at once: the
-/// workers take them one at a time, and a draw that finds its picture not begun decodes it itself.
-constexpr std::ptrdiff_t decodingLanes = 1;
 
 /// A simulation seldom draws, so decoding ahead would only slow it down.
 bool decodesAhead() {
@@ -36,19 +34,47 @@ Texture* makeTexture(const std::string& file, const EncodedImage& image) {
     });
 }
 
-/// Decodes on another thread for the texture's next upload, then calls back on this one.
-void decodeFor(Texture& texture, const EncodedImage& image, std::function<void()> done) {
-    static std::counting_semaphore<> lanes(decodingLanes);
+/// Pixels to make ahead for the next upload.
+std::shared_ptr<PendingPixels> pendingFor(Texture& texture, const EncodedImage& image) {
     auto pixels = std::make_shared<PendingPixels>([image] { return Texture::pixelsOf(image); });
     texture.setPendingPixels(pixels);
-    Worker::submit(
-        [pixels] {
-            lanes.acquire();
-            pixels->make();
-            lanes.release();
-        },
-        std::move(done));
+    return pixels;
 }
+
+/// Pictures that a screen is asking for as it is built, for one worker at a time: a decoder holds its picture
+/// twice while it works. The latest is taken first, since the earlier ones belong to what was built before
+/// and are either drawn by now, and so decoded by the draw itself, or not needed yet.
+class Lane final {
+public:
+    static Lane& shared() {
+        static auto& lane = *new Lane;
+        return lane;
+    }
+
+    void decode(std::shared_ptr<PendingPixels> pixels, std::function<void()> done) {
+        {
+            const std::scoped_lock lock(mutex_);
+            waiting_.push_back(pixels);
+        }
+        Worker::submit([this] { decodeLatest(); }, std::move(done));
+    }
+
+private:
+    void decodeLatest() {
+        const std::scoped_lock turn(busy_);
+        std::shared_ptr<PendingPixels> latest;
+        {
+            const std::scoped_lock lock(mutex_);
+            latest = waiting_.back().lock();
+            waiting_.pop_back();
+        }
+        if (latest) latest->make(); // Else its texture has let go of it.
+    }
+
+    std::mutex busy_;
+    std::mutex mutex_;
+    std::vector<std::weak_ptr<PendingPixels>> waiting_;
+};
 
 } // namespace
 
@@ -63,7 +89,7 @@ Texture* TextureCache::load(const std::string& file) {
     if (!image) return nullptr;
     Texture* texture = makeTexture(file, *image);
     if (eager_ && decodesAhead()) {
-        decodeFor(*texture, *image, [texture = Ref(texture)] {
+        Lane::shared().decode(pendingFor(*texture, *image), [texture = Ref(texture)] {
             if (!texture->hasPendingPixels()) return;
             Scheduler::shared().after(texture, "pending", pendingSeconds,
                                       [texture = texture.get()] { texture->dropPendingPixels(); });
@@ -88,7 +114,7 @@ void TextureCache::loadAsync(const std::string& file, std::function<void(Texture
         if (done) done(texture);
     };
     if (made && decodesAhead())
-        decodeFor(*made, *image, std::move(finish));
+        Worker::submit([pixels = pendingFor(*made, *image)] { pixels->make(); }, std::move(finish));
     else
         Worker::submit([] {}, std::move(finish));
 }
