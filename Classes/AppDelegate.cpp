@@ -9,6 +9,7 @@
 #include "game/sdk/Tracker.h"
 #include "runtime/assets/Files.h"
 #include "runtime/audio/Audio.h"
+#include "runtime/render/TextureCache.h"
 #include "runtime/scene/Director.h"
 
 AppDelegate::~AppDelegate() {
@@ -21,6 +22,10 @@ void AppDelegate::setUpRuntime() {
     rt::Director::shared().setDesignSize(Config::designSize,
                                          Config::isDesignRateGreater() ? Fit::FixedWidth : Fit::FixedHeight);
     rt::files::setSearchPaths({Config::ResourceDir});
+    // The fonts and the title are asked for in a burst and drawn at once; until the title is ready, their
+    // pictures are decoded side by side while the rest is built. The user interface turns this off once its
+    // resources are in.
+    rt::TextureCache::shared().setDecodesAhead(true);
 }
 
 bool AppDelegate::onLaunch() {

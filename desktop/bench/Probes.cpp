@@ -68,8 +68,11 @@ public:
         if (!player().waitFor(isTouchable)) throw Failure("the Play button does not come to life");
     }
 
+    /// Until the server's start-of-game data is in and the login's panel has gone: the button can come to
+    /// life before that panel has even come up.
     void awaitLogin() {
-        if (!player().waitFor(isUncovered)) throw Failure("the Play button stays covered");
+        const auto isLoggedIn = [] { return Application::shared()->isGameInited() && isUncovered(); };
+        if (!player().waitFor(isLoggedIn)) throw Failure("the Play button stays covered");
     }
 
     /// Backs out of whatever shows, until the map lies bare.

@@ -1,6 +1,7 @@
 #include "runtime/render/Texture.h"
 
 #include "runtime/render/DrawList.h"
+#include "runtime/render/PendingPixels.h"
 
 #include <GLES2/gl2.h>
 
@@ -11,11 +12,7 @@ namespace rt {
 Texture::Texture(Size size, Source source) : size_(size), source_(std::move(source)) {}
 
 Texture::Texture(const EncodedImage& image)
-    : Texture({image.width(), image.height()}, [image] {
-          Image pixels = image.decode();
-          pixels.premultiply();
-          return pixels;
-      }) {}
+    : Texture({image.width(), image.height()}, [image] { return pixelsOf(image); }) {}
 
 Texture::Texture(Size size, std::shared_ptr<const DrawList> drawing)
     : size_(size), drawing_(std::move(drawing)) {}
@@ -33,11 +30,20 @@ Texture* Texture::white() {
     return texture;
 }
 
+Image Texture::pixelsOf(const EncodedImage& image) {
+    Image pixels = image.decode();
+    pixels.premultiply();
+    return pixels;
+}
+
 unsigned Texture::glName() {
     if (handle_.name()) return handle_.name();
     if (drawing_) {
         createStorage(static_cast<int>(size_.width), static_cast<int>(size_.height), nullptr);
         gpu::drawToTexture(*drawing_, handle_.name(), size_);
+    } else if (pending_) {
+        upload(pending_->take());
+        pending_.reset();
     } else {
         upload(source_());
     }

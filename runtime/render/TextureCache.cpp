@@ -2,9 +2,81 @@
 
 #include "runtime/assets/Files.h"
 #include "runtime/core/Clock.h"
+#include "runtime/core/Scheduler.h"
 #include "runtime/core/Worker.h"
+#include "runtime/render/PendingPixels.h"
+
+#include <mutex>
+#include <vector>
 
 namespace rt {
+namespace {
+
+/// In game seconds, how long pixels that were decoded ahead wait for the draw that needs them: long enough
+/// for a screen that is being built, short enough that a picture that stays hidden soon costs no memory
+/// again.
+constexpr float pendingSeconds = 1;
+
+/// A simulation seldom draws, so decoding ahead would only slow it down.
+bool decodesAhead() {
+    return gpu::hasContext() && !clock::isSimulated();
+}
+
+/// The package does not change under a running game, so a texture reads its file again after a lost context
+/// rather than keep the bytes. Any other file, a download or an update, may be gone by then.
+Texture* makeTexture(const std::string& file, const EncodedImage& image) {
+    const std::string path = files::fullPath(file);
+    const bool shipped = path.starts_with(files::packageRoot()) && !path.starts_with(files::writableDir());
+    if (!shipped) return make<Texture>(image);
+    return make<Texture>(Size(image.width(), image.height()), [path] {
+        const auto again = EncodedImage::read(path);
+        return again ? Texture::pixelsOf(*again) : Image();
+    });
+}
+
+/// Pixels to make ahead for the next upload.
+std::shared_ptr<PendingPixels> pendingFor(Texture& texture, const EncodedImage& image) {
+    auto pixels = std::make_shared<PendingPixels>([image] { return Texture::pixelsOf(image); });
+    texture.setPendingPixels(pixels);
+    return pixels;
+}
+
+/// Pictures that a screen is asking for as it is built, for one worker at a time: a decoder holds its picture
+/// twice while it works. The latest is taken first, since the earlier ones belong to what was built before
+/// and are either drawn by now, and so decoded by the draw itself, or not needed yet.
+class Lane final {
+public:
+    static Lane& shared() {
+        static auto& lane = *new Lane;
+        return lane;
+    }
+
+    void decode(std::shared_ptr<PendingPixels> pixels, std::function<void()> done) {
+        {
+            const std::scoped_lock lock(mutex_);
+            waiting_.push_back(pixels);
+        }
+        Worker::submit([this] { decodeLatest(); }, std::move(done));
+    }
+
+private:
+    void decodeLatest() {
+        const std::scoped_lock turn(busy_);
+        std::shared_ptr<PendingPixels> latest;
+        {
+            const std::scoped_lock lock(mutex_);
+            latest = waiting_.back().lock();
+            waiting_.pop_back();
+        }
+        if (latest) latest->make(); // Else its texture has let go of it.
+    }
+
+    std::mutex busy_;
+    std::mutex mutex_;
+    std::vector<std::weak_ptr<PendingPixels>> waiting_;
+};
+
+} // namespace
 
 TextureCache& TextureCache::shared() {
     static auto& cache = *new TextureCache;
@@ -15,33 +87,36 @@ Texture* TextureCache::load(const std::string& file) {
     if (Texture* cached = find(file)) return cached;
     const auto image = EncodedImage::read(file);
     if (!image) return nullptr;
-    auto* texture = make<Texture>(*image);
+    Texture* texture = makeTexture(file, *image);
+    if (eager_ && decodesAhead()) {
+        Lane::shared().decode(pendingFor(*texture, *image), [texture = Ref(texture)] {
+            if (!texture->hasPendingPixels()) return;
+            Scheduler::shared().after(texture, "pending", pendingSeconds,
+                                      [texture = texture.get()] { texture->dropPendingPixels(); });
+        });
+    }
     add(file, texture);
     return texture;
 }
 
 void TextureCache::loadAsync(const std::string& file, std::function<void(Texture*)> done) {
-    // A simulation seldom draws, so decoding ahead would only slow it down.
-    const bool decodesAhead = gpu::hasContext() && !clock::isSimulated();
     Ref<Texture> cached = find(file);
     const auto image = cached ? std::nullopt : EncodedImage::read(file);
-    const auto pixels = std::make_shared<Image>();
+    Ref<Texture> made = image ? makeTexture(file, *image) : nullptr;
 
-    auto decode = [image, pixels, decodesAhead] {
-        if (!image || !decodesAhead) return;
-        *pixels = image->decode();
-        pixels->premultiply();
-    };
-    auto finish = [this, file, cached, image, pixels, done = std::move(done)] {
+    auto finish = [this, file, cached, made, done = std::move(done)] {
         Ref<Texture> texture = find(file);
-        if (!texture && (cached || image)) {
-            texture = cached ? cached.get() : make<Texture>(*image);
-            if (!pixels->empty() && gpu::hasContext()) texture->upload(*pixels);
+        if (!texture && (cached || made)) {
+            texture = cached ? cached : made;
+            if (texture->hasPendingPixels() && gpu::hasContext()) texture->glName();
             add(file, texture);
         }
         if (done) done(texture);
     };
-    Worker::submit(std::move(decode), std::move(finish));
+    if (made && decodesAhead())
+        Worker::submit([pixels = pendingFor(*made, *image)] { pixels->make(); }, std::move(finish));
+    else
+        Worker::submit([] {}, std::move(finish));
 }
 
 Texture* TextureCache::find(const std::string& file) const {

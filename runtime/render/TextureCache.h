@@ -18,6 +18,9 @@ public:
 
     /// Null, with a log line, when the file is missing or no image.
     Texture* load(const std::string& file);
+    /// While on, `load` also starts decoding at once, on another thread, for a screen that is being built to
+    /// be shown at once. Off, a picture is decoded when it is first drawn, which costs no memory until then.
+    void setDecodesAhead(bool eager) { eager_ = eager; }
     /// Decodes in the background. Calls back exactly once, in a later frame, with null on failure.
     void loadAsync(const std::string& file, std::function<void(Texture*)> done);
 
@@ -38,6 +41,7 @@ public:
 private:
     std::unordered_map<std::string, Ref<Texture>> textures_; ///< By full path, so that an updated file wins.
     std::function<void(const std::string&)> observer_;
+    bool eager_ = false;
 };
 
 } // namespace rt

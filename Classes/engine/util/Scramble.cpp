@@ -5,14 +5,30 @@
 
 #include <zlib.h>
 
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace util {
 
 void cryptoXOR(unsigned char* bytes, unsigned length, const char* key) {
     if (!bytes || !key || !*key) return;
-    const std::size_t period = std::strlen(key);
-    for (unsigned i = 0; i < length; ++i) bytes[i] ^= static_cast<unsigned char>(key[i % period]);
+    // The key repeated to a whole number of words, so that pictures of megabytes go a word at a time.
+    using Word = std::uint64_t;
+    std::string pattern;
+    for (std::size_t i = 0; i < sizeof(Word); ++i) pattern += key;
+    const std::size_t wholeLength = length - length % pattern.size();
+    for (std::size_t start = 0; start < wholeLength; start += pattern.size()) {
+        for (std::size_t at = 0; at < pattern.size(); at += sizeof(Word)) {
+            Word word, mask;
+            std::memcpy(&word, bytes + start + at, sizeof word);
+            std::memcpy(&mask, pattern.data() + at, sizeof mask);
+            word ^= mask;
+            std::memcpy(bytes + start + at, &word, sizeof word);
+        }
+    }
+    for (std::size_t i = wholeLength; i < length; ++i)
+        bytes[i] ^= static_cast<unsigned char>(pattern[i - wholeLength]);
 }
 
 void cryptoXOR(std::string& bytes, const std::string& key) {

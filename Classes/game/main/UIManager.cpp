@@ -29,6 +29,7 @@
 #include "game/main/LoadingManager.h"
 #include "game/sdk/SDK.h"
 #include "game/sdk/Tracker.h"
+#include "runtime/render/TextureCache.h"
 #include "runtime/scene/Director.h"
 
 #include <algorithm>
@@ -162,6 +163,7 @@ void UIManager::onStart() {
     AppEvent::fire(AppEvent(AppEvent::UILoading).attr("status", "began"));
     panels().pause();
     LoadingManager::shared()->loadUIResource([this] {
+        rt::TextureCache::shared().setDecodesAhead(false);
         panels().resume();
         AppEvent::fire(AppEvent(AppEvent::UILoading).attr("status", "ended"));
         if (titleLayer) titleLayer->onLoadedUIResources();

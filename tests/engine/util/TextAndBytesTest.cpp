@@ -5,6 +5,7 @@
 #include "engine/util/MRandom.h"
 #include "engine/util/MUtil.h"
 #include "engine/util/SafeValueT.h"
+#include "engine/util/Scramble.h"
 #include "engine/util/StringUtil.h"
 #include "runtime/assets/Files.h"
 #include "runtime/core/Clock.h"
@@ -40,6 +41,19 @@ TEST(Base64, PadsAndForgives) {
     EXPECT_EQ(util::base64::decode("Zm9v\r\n YmFy"), "foobar");
     EXPECT_EQ(util::base64::decode("Zm9vZg"), "foo");
     EXPECT_EQ(util::base64::decode("Zm9vZ="), "");
+}
+
+TEST(Scramble, RepeatsTheKeyOverEveryByte) {
+    for (const std::string key : {"k", "abc", "sheets1.png-0123456789abcdefghij"}) {
+        for (const std::size_t length : {0, 1, 7, 8, 23, 24, 255, 1000}) {
+            std::string bytes(length, '\0');
+            for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<char>(i * 37);
+            std::string expected = bytes;
+            for (std::size_t i = 0; i < length; ++i) expected[i] ^= key[i % key.size()];
+            util::cryptoXOR(bytes, key);
+            EXPECT_EQ(bytes, expected) << key << " " << length;
+        }
+    }
 }
 
 TEST(StringUtil, SplitsJoinsAndReplaces) {

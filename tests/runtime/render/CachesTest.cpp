@@ -1,5 +1,6 @@
 #include "runtime/assets/Files.h"
 #include "runtime/render/FrameCache.h"
+#include "runtime/render/PendingPixels.h"
 #include "runtime/render/TextureCache.h"
 #include "runtime/scene/Director.h"
 #include "runtime/scene/Sprite.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -50,6 +52,83 @@ TEST(TextureCache, DecodesAheadInRealTime) {
         Director::shared().step(0);
     } while (scene->children().empty());
     EXPECT_TRUE(test::near(test::drawScene().at(5, 5), {128, 0, 0}));
+}
+
+TEST(TextureCache, RestoresShippedAndDownloadedPicturesAfterALostContext) {
+    // The package's own file is read again; a download keeps its bytes, since it may be gone by then.
+    files::setPackageRoot(test::tempDir() + "pack");
+    files::setWritableDir(test::tempDir() + "data");
+    const std::string shipped = test::writePng("pack/shipped.png", 20, 20, test::red);
+    const std::string downloaded = test::writePng("data/photo.png", 20, 20, test::green);
+    test::openContext();
+    const Ref<Node> scene = make<Node>();
+    Director::shared().runScene(scene);
+    for (const auto& [file, x] : {std::pair(shipped, 20.f), std::pair(downloaded, 60.f)}) {
+        Sprite* sprite = Sprite::fromTexture(textures.load(file));
+        sprite->setPosition({x, 20});
+        scene->addChild(sprite);
+    }
+    Director::shared().step(0);
+    const auto shows = [] {
+        const test::Picture picture = test::drawScene();
+        return std::pair(picture.at(20, 20), picture.at(60, 20));
+    };
+    EXPECT_EQ(shows(), std::pair(test::red, test::green));
+
+    std::filesystem::remove(downloaded);
+    test::loseContext();
+    EXPECT_EQ(shows(), std::pair(test::red, test::green));
+}
+
+TEST(TextureCache, DecodesAheadForAScreenThatIsBeingBuilt) {
+    test::openContext();
+    const Ref<Node> scene = make<Node>();
+    Director::shared().runScene(scene);
+    textures.setDecodesAhead(true);
+    const Ref<Texture> drawn = textures.load(test::writePng("drawn.png", 20, 20, test::red, 128));
+    const Ref<Texture> hidden = textures.load(test::writePng("hidden.png", 20, 20, test::green));
+    textures.setDecodesAhead(false);
+    const Ref<Texture> lazy = textures.load(test::writePng("lazy.png", 20, 20, test::blue));
+    EXPECT_TRUE(drawn->hasPendingPixels() && hidden->hasPendingPixels());
+    EXPECT_FALSE(lazy->hasPendingPixels());
+
+    // The first draw waits for the pixels, premultiplied, and takes them.
+    Sprite* sprite = Sprite::fromTexture(drawn);
+    sprite->setPosition({20, 20});
+    scene->addChild(sprite);
+    Director::shared().step(0);
+    EXPECT_TRUE(test::near(test::drawScene().at(20, 20), {128, 0, 0}));
+    EXPECT_FALSE(drawn->hasPendingPixels());
+
+    // Pixels that no draw takes are let go soon, and made again when they are needed.
+    for (int frame = 0; frame < 100 && hidden->hasPendingPixels(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Director::shared().step(0.1f);
+    }
+    EXPECT_FALSE(hidden->hasPendingPixels());
+    sprite->setTexture(hidden);
+    EXPECT_EQ(test::drawScene().at(20, 20), test::green);
+}
+
+TEST(PendingPixels, AreMadeOnceByWhoeverComesFirst) {
+    for (const bool workerFirst : {true, false}) {
+        std::atomic<int> made = 0;
+        std::thread::id maker;
+        PendingPixels pixels([&] {
+            ++made;
+            maker = std::this_thread::get_id();
+            return Image(3, 2);
+        });
+        std::thread worker;
+        if (workerFirst) {
+            worker = std::thread([&] { pixels.make(); });
+            worker.join();
+        }
+        EXPECT_EQ(pixels.take().width, 3);
+        if (!workerFirst) std::thread([&] { pixels.make(); }).join();
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(maker == std::this_thread::get_id(), !workerFirst);
+    }
 }
 
 TEST(Caches, PurgingLeavesLiveSpritesWholeAndAnUpdateWins) {

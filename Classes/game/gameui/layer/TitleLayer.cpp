@@ -112,7 +112,11 @@ void TitleLayer::removeSplash() {
     rt::Node* splash = UIManager::shared()->getChildByTag(SplashTag);
     if (!splash) return;
     splash->childWithTag(SplashPictureTag)
-        ->run(act::sequence({act::fadeTo(splashFadeSeconds, 0), act::call([splash] { splash->remove(); })}));
+        ->run(act::sequence({act::fadeTo(splashFadeSeconds, 0), act::call([splash] {
+                                 splash->remove();
+                                 // It is shown once a launch.
+                                 rt::TextureCache::shared().remove(splashFile);
+                             })}));
 }
 
 bool TitleLayer::init() {
