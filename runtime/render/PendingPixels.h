@@ -17,9 +17,10 @@ public:
 
     explicit PendingPixels(Maker maker) : maker_(std::move(maker)) {}
 
-    /// Does nothing when they are made or being made. Safe from any thread.
+    /// Does nothing when they are made or being made. Safe from any thread. Should the maker throw, they are
+    /// left to `take`.
     void make();
-    /// Makes them on this thread, unless someone has begun.
+    /// Makes them on this thread, unless someone has begun; a maker that throws here throws to the caller.
     const Image& take();
 
 private:

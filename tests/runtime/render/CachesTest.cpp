@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <thread>
 
 using namespace rt;
@@ -129,6 +130,22 @@ TEST(PendingPixels, AreMadeOnceByWhoeverComesFirst) {
         EXPECT_EQ(made, 1);
         EXPECT_EQ(maker == std::this_thread::get_id(), !workerFirst);
     }
+}
+
+TEST(PendingPixels, AreLeftToTheUploadWhenAWorkerFailsToMakeThem) {
+    // A picture too big for the memory left, say: the upload must neither hang nor lose its pixels.
+    auto pixels = std::make_shared<PendingPixels>([failures = 1]() mutable {
+        if (failures-- > 0) throw std::bad_alloc();
+        return Image(3, 2);
+    });
+    std::thread([pixels] { pixels->make(); }).join();
+
+    // On a thread of its own, so that a hang fails the test rather than stopping the run.
+    auto width = std::make_shared<std::promise<int>>();
+    std::future<int> taken = width->get_future();
+    std::thread([pixels, width] { width->set_value(pixels->take().width); }).detach();
+    ASSERT_EQ(taken.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(taken.get(), 3);
 }
 
 TEST(Caches, PurgingLeavesLiveSpritesWholeAndAnUpdateWins) {
