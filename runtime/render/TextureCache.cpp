@@ -89,8 +89,9 @@ Texture* TextureCache::load(const std::string& file) {
     if (!image) return nullptr;
     Texture* texture = makeTexture(file, *image);
     if (eager_ && decodesAhead()) {
-        Lane::shared().decode(pendingFor(*texture, *image), [texture = Ref(texture)] {
-            if (!texture->hasPendingPixels()) return;
+        // Watched, not held: a picture that is let go before a worker comes to it is skipped.
+        Lane::shared().decode(pendingFor(*texture, *image), [texture = Weak(texture)] {
+            if (!texture || !texture->hasPendingPixels()) return;
             Scheduler::shared().after(texture, "pending", pendingSeconds,
                                       [texture = texture.get()] { texture->dropPendingPixels(); });
         });

@@ -111,6 +111,24 @@ TEST(TextureCache, DecodesAheadForAScreenThatIsBeingBuilt) {
     EXPECT_EQ(test::drawScene().at(20, 20), test::green);
 }
 
+TEST(TextureCache, LetsGoOfAPictureThatIsDroppedBeforeItIsDecoded) {
+    test::openContext();
+    textures.setDecodesAhead(true);
+    const std::string file = test::writePng("dropped.png", 20, 20, test::red);
+    const Weak<Texture> texture = textures.load(file);
+    textures.setDecodesAhead(false);
+    ASSERT_TRUE(texture && texture->hasPendingPixels());
+
+    // Nothing draws it: the decoding must not keep it, nor the pixels it holds.
+    textures.remove(file);
+    Object::endFrame();
+    EXPECT_EQ(texture.get(), nullptr);
+    for (int frame = 0; frame < 20; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Director::shared().step(0);
+    }
+}
+
 TEST(PendingPixels, AreMadeOnceByWhoeverComesFirst) {
     for (const bool workerFirst : {true, false}) {
         std::atomic<int> made = 0;
