@@ -109,7 +109,11 @@ void TextureCache::loadAsync(const std::string& file, std::function<void(Texture
         Ref<Texture> texture = find(file);
         if (!texture && (cached || made)) {
             texture = cached ? cached : made;
-            if (texture->hasPendingPixels() && gpu::hasContext()) texture->glName();
+            // Without a context to take them, they would be held until the picture is first drawn.
+            if (texture->hasPendingPixels() && gpu::hasContext())
+                texture->glName();
+            else
+                texture->dropPendingPixels();
             add(file, texture);
         }
         if (done) done(texture);

@@ -55,6 +55,29 @@ TEST(TextureCache, DecodesAheadInRealTime) {
     EXPECT_TRUE(test::near(test::drawScene().at(5, 5), {128, 0, 0}));
 }
 
+TEST(TextureCache, KeepsNoPixelsFromABackgroundLoadThatEndsWithoutAContext) {
+    // The game went to the background while it loaded, say.
+    test::openContext();
+    const Ref<Node> scene = make<Node>();
+    Director::shared().runScene(scene);
+    Ref<Texture> loaded;
+    textures.loadAsync(test::writePng("behind.png", 20, 20, test::red),
+                       [&](Texture* texture) { loaded = texture; });
+    gpu::contextLost();
+    for (int frame = 0; frame < 100 && !loaded; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Director::shared().step(0);
+    }
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loaded->hasPendingPixels());
+
+    test::loseContext();
+    Sprite* sprite = Sprite::fromTexture(loaded);
+    sprite->setPosition({20, 20});
+    scene->addChild(sprite);
+    EXPECT_EQ(test::drawScene().at(20, 20), test::red);
+}
+
 TEST(TextureCache, RestoresShippedAndDownloadedPicturesAfterALostContext) {
     // The package's own file is read again; a download keeps its bytes, since it may be gone by then.
     files::setPackageRoot(test::tempDir() + "pack");
