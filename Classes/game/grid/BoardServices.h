@@ -5,10 +5,10 @@
 #include "engine/util/SoundHelper.h"
 #include "game/data/Mission.h"
 #include "game/data/MissionDataHelper.h"
-#include "game/main/MissionManager.h"
 #include "game/grid/ItemGrid.h"
 #include "game/main/EffectManager.h"
 #include "game/main/GameManager.h"
+#include "game/main/MissionManager.h"
 #include "game/main/UIManager.h"
 
 #include <algorithm>

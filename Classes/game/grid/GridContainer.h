@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/data/Coordina.h"
-#include "game/main/MissionManager.h"
 #include "game/grid/BoardGeometry.h"
 #include "game/main/EffectID.h"
+#include "game/main/MissionManager.h"
 #include "runtime/scene/Node.h"
 
 #include <functional>

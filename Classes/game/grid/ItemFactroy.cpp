@@ -3,7 +3,6 @@
 #include "Config.h"
 #include "engine/util/AnimationHelper.h"
 #include "game/data/Mission.h"
-#include "game/main/MissionManager.h"
 #include "game/grid/BossGrid.h"
 #include "game/grid/CageAnimalGrid.h"
 #include "game/grid/CrateGrid.h"
@@ -13,6 +12,7 @@
 #include "game/grid/Jellyfish.h"
 #include "game/grid/LeafGrid.h"
 #include "game/grid/MimosaGrid.h"
+#include "game/main/MissionManager.h"
 #include "runtime/core/Log.h"
 #include "runtime/render/FrameCache.h"
 

@@ -1,9 +1,9 @@
 #include "Config.h"
 #include "game/data/Mission.h"
-#include "game/main/MissionManager.h"
 #include "game/grid/BossGrid.h"
 #include "game/grid/Floor.h"
 #include "game/grid/ItemFactroy.h"
+#include "game/main/MissionManager.h"
 #include "tests/support/StandInArt.h"
 
 #include <gtest/gtest.h>

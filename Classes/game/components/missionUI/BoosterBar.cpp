@@ -4,8 +4,8 @@
 #include "game/components/missionUI/GameBoosterUI.h"
 #include "game/components/missionUI/SpecialBoosterUI.h"
 #include "game/data/Mission.h"
-#include "game/main/MissionManager.h"
 #include "game/main/GameManager.h"
+#include "game/main/MissionManager.h"
 #include "game/main/UIManager.h"
 #include "runtime/core/Log.h"
 

@@ -6,8 +6,8 @@
 #include "engine/util/GrayHelper.h"
 #include "game/components/button/DecorateButton.h"
 #include "game/data/Mission.h"
-#include "game/main/MissionManager.h"
 #include "game/main/GameManager.h"
+#include "game/main/MissionManager.h"
 #include "game/main/TipsManager.h"
 #include "runtime/core/Log.h"
 
