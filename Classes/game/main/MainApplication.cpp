@@ -15,6 +15,7 @@
 #include "game/components/panel/PanelManager.h"
 #include "game/components/selectlanguage/SelectLanguageHelper.h"
 #include "game/gameui/layer/KeyPadInteractive.h"
+#include "game/grid/ItemFactroy.h"
 #include "game/main/AlertManager.h"
 #include "game/main/EffectManager.h"
 #include "game/main/FTUEManager.h"
@@ -147,6 +148,7 @@ void MainApplication::restart() {
     rt::FrameCache::shared().clear();
     rt::TextureCache::shared().clear();
     rt::ArmatureCache::shared().clear();
+    ItemFactroy::getInstance()->setIsBandMaterial(false); // The board's pieces went with the caches.
     SelectLanguageHelper::purge();
     PanelManager::sharePanelManager()->removeAllPanel();
     TimeAction::run(restartDelay, [] { sharedApp()->start(StartEvent::Restart); });

@@ -7,8 +7,10 @@
 #include "game/components/mapUI/MapController.h"
 #include "game/components/mapUI/MapUILayer.h"
 #include "game/components/panel/PanelManager.h"
+#include "game/data/MissionManager.h"
 #include "game/gameui/panel/CommonPanel.h"
 #include "game/main/FTUEManager.h"
+#include "game/main/GameManager.h"
 #include "game/main/MainApplication.h"
 #include "game/main/UIManager.h"
 #include "runtime/render/TextureCache.h"
@@ -237,6 +239,24 @@ TEST_F(MapTest, ComesBackFromTheTitleAndAfterARestart) {
     playAgain();
     app.restart();
     playAgain();
+    EXPECT_THAT(log.faults, IsEmpty());
+}
+
+// A restart empties the caches, and the board's pieces must be loaded again for the next mission.
+TEST_F(MapTest, AMissionAfterARestartHasItsPieces) {
+    winUpTo(20);
+    const auto playAMission = [&] {
+        app.runLoading();
+        ASSERT_TRUE(MissionManager::sharedManager()->missionParse(20));
+        app.mapToMission(20);
+        ASSERT_TRUE(test::runUntil([] { return GameManager::shared()->getGridContainerNode() != nullptr; }));
+        test::runFor(1);
+        app.missionToMapLoad();
+    };
+    playAMission();
+    app.restart();
+    test::runFor(3);
+    playAMission();
     EXPECT_THAT(log.faults, IsEmpty());
 }
 
