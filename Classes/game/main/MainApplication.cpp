@@ -12,6 +12,7 @@
 #include "engine/util/TimeAction.h"
 #include "game/components/connection/ConnectSeverController.h"
 #include "game/components/mapUI/MapController.h"
+#include "game/components/missionUI/MissionController.h"
 #include "game/components/panel/PanelManager.h"
 #include "game/components/selectlanguage/SelectLanguageHelper.h"
 #include "game/gameui/layer/KeyPadInteractive.h"
@@ -144,7 +145,8 @@ void MainApplication::start(StartEvent kind) {
 void MainApplication::restart() {
     panels->setLoading(true);
     MapController::getInstance()->clearUp();
-    UIManager::shared()->removeTitleLayer(); // It would look for frames that are about to go.
+    MissionController::getInstance()->hideMissionUI(); // Its buttons would open shops with nothing loaded.
+    UIManager::shared()->removeTitleLayer();           // It would look for frames that are about to go.
     rt::FrameCache::shared().clear();
     rt::TextureCache::shared().clear();
     rt::ArmatureCache::shared().clear();

@@ -6,14 +6,17 @@
 #include "game/components/mapUI/MapBGLayer.h"
 #include "game/components/mapUI/MapController.h"
 #include "game/components/mapUI/MapUILayer.h"
+#include "game/components/missionUI/MissionController.h"
 #include "game/components/panel/PanelManager.h"
 #include "game/data/MissionManager.h"
 #include "game/gameui/panel/CommonPanel.h"
+#include "game/grid/ItemFactroy.h"
 #include "game/main/FTUEManager.h"
 #include "game/main/GameManager.h"
 #include "game/main/MainApplication.h"
 #include "game/main/UIManager.h"
 #include "runtime/render/TextureCache.h"
+#include "runtime/scene/Director.h"
 #include "runtime/script/Function.h"
 #include "runtime/ui/Image.h"
 #include "tests/support/Game.h"
@@ -258,6 +261,18 @@ TEST_F(MapTest, AMissionAfterARestartHasItsPieces) {
     test::runFor(3);
     playAMission();
     EXPECT_THAT(log.faults, IsEmpty());
+}
+
+TEST_F(MapTest, ARestartTakesAMissionsDisplayAway) {
+    ASSERT_TRUE(MissionManager::sharedManager()->missionParse(1));
+    ItemFactroy::getInstance()->bindMaterial();
+    MissionController::getInstance()->initMissionUI(UIManager::shared()->getPanelLayer(), 0);
+    MissionController::getInstance()->showMissionUI({});
+    const auto boosters = [] { return rt::Director::shared().scene()->find("booster1_panel"); };
+    ASSERT_NE(boosters(), nullptr);
+    app.restart();
+    test::runFor(3);
+    EXPECT_EQ(boosters(), nullptr);
 }
 
 TEST_F(MapTest, TheBarShowsLivesAndCountsDownToTheNext) {
