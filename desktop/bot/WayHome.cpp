@@ -7,6 +7,9 @@
 #include "desktop/host/Failure.h"
 #include "game/components/panel/PanelManager.h"
 #include "game/main/FTUEManager.h"
+#include "runtime/ui/Widget.h"
+
+#include <algorithm>
 
 namespace desktop {
 namespace {
@@ -27,7 +30,7 @@ public:
         else if (sight.front() == "map")
             return opensShop();
         else if (sight.front() == "title")
-            tapIfShown("btnPlay");
+            leaveTitle(sight);
         else if (sight.front() == "mission")
             askToLeaveMission();
         else if (sight.front() == "QuitPanel")
@@ -42,6 +45,22 @@ public:
 private:
     void tapIfShown(const char* name) {
         if (const rt::Node* node = screen::find(name)) player_.tap(screen::pixelOf(*node));
+    }
+
+    /// The Play button can lie below the debug tools, which go by their own button, or below the backdrop of
+    /// the gear's menu, which goes at a touch.
+    void leaveTitle(const Sight& sight) {
+        const auto* play = dynamic_cast<const rt::ui::Widget*>(screen::find("btnPlay"));
+        const bool covered =
+            play && play->isTouchable() && std::ranges::none_of(sight.targets, [](const auto& target) {
+                return target.name.ends_with("/btnPlay");
+            });
+        if (!covered)
+            tapIfShown("btnPlay");
+        else if (screen::find("closeBg_btn"))
+            tapIfShown("closeBg_btn");
+        else if (!sight.targets.empty())
+            player_.tap(sight.targets.front().pixel);
     }
 
     void pressBack() { player_.host().key(rt::Key::Back); }

@@ -7,6 +7,7 @@
 #include "desktop/soak/Weather.h"
 #include "engine/app/Application.h"
 #include "engine/app/UserData.h"
+#include "game/components/missionUI/MissionController.h"
 #include "game/data/GridType.h"
 #include "runtime/core/Log.h"
 
@@ -77,9 +78,11 @@ void checkBalances() {
         check("of booster " + std::to_string(id), player.getBoosterNumber(id));
 }
 
-/// The debug package's "Enter mission" takes the title away for good, and leaves a developer to launch again.
+/// The debug package's "Enter mission" takes the title away for good, and so does its sample of a mission's
+/// display, which lies over the Play button: a developer launches again.
 bool tookDebugShortcut(const Sight& sight) {
-    return sight.screen == "title" && std::ranges::count(sight.panels, "MissionReadyPanel") > 0;
+    return sight.screen == "title" && (std::ranges::count(sight.panels, "MissionReadyPanel") > 0 ||
+                                       MissionController::getInstance()->isShowingMissionUI());
 }
 
 /// One launch, until the round's inputs are used up, the game has quit, or chance ends it.
@@ -108,6 +111,7 @@ void roam(const Plan& plan, Phone& phone, Player& player, FaultWatch& faults, Di
         faults.check();
         checkBalances();
         if (diary.inputs < plan.countForRound && !dice.oneIn(inputsForEachWayHome)) continue;
+        if (tookDebugShortcut(Sight::take())) return;
 
         tell("all is well; going home");
         weather::clear(host);

@@ -102,10 +102,15 @@ void searchModel(Mission& mission) {
             mission.getClearModeByClearList(group, centre);
 }
 
-/// Waits for so long only: a level of one colour may rightly never come to rest.
-bool awaitTurn(const GridContainer& board) {
-    for (int frame = 0; frame < 100 && !board.isWaitingForPlayer(); ++frame) skipFrames(1, 0.1f);
-    return board.isWaitingForPlayer();
+/// Waits for so long only: a level of one colour may rightly never come to rest. The mission may end
+/// meanwhile, and once its banner has gone the game is back on the map without a board.
+const GridContainer* awaitTurn() {
+    for (int frame = 0;; ++frame) {
+        const GridContainer* board = GameManager::shared()->getGridContainerNode();
+        if (!board || board->isWaitingForPlayer()) return board;
+        if (frame == 100) return nullptr;
+        skipFrames(1, 0.1f);
+    }
 }
 
 void playOnBoard(const Mission& mission) {
@@ -113,12 +118,13 @@ void playOnBoard(const Mission& mission) {
     MRandom::setSeed(1);
     game.initGame();
     game.startGame([] {});
-    const GridContainer& board = *game.getGridContainerNode();
-    for (int move = 0; move < 3 && awaitTurn(board); ++move) {
+    for (int move = 0; move < 3; ++move) {
+        const GridContainer* board = awaitTurn();
+        if (!board) break;
         const auto swaps = desktop::Advisor(mission).swaps();
         if (swaps.empty()) break;
-        test::finger::swipe(board.cellWorldPosition(swaps.front().from),
-                            board.cellWorldPosition(swaps.front().to), 1);
+        test::finger::swipe(board->cellWorldPosition(swaps.front().from),
+                            board->cellWorldPosition(swaps.front().to), 1);
     }
     draw(*rt::Director::shared().scene());
     MissionController::getInstance()->hideMissionUI();

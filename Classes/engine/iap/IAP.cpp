@@ -100,8 +100,11 @@ IAP::Action* IAP::addAction(Action::Type type, Action::Callback callback) {
 }
 
 unsigned IAP::nextActionSeed() {
-    // The seed comes from disk and may be any number, so it must be able to wrap.
-    const unsigned number = static_cast<unsigned>(actionSeed) + 1;
+    // The seed comes from disk and may be any number, so it must be able to wrap, and so it can come round
+    // to a number that a live action or a pending purchase holds.
+    unsigned number = static_cast<unsigned>(actionSeed);
+    do ++number;
+    while (actions.contains(number) || pendingPurchases.contains(number));
     actionSeed = static_cast<int>(number);
     return number;
 }

@@ -12,9 +12,11 @@
 #include "engine/util/TimeAction.h"
 #include "game/components/connection/ConnectSeverController.h"
 #include "game/components/mapUI/MapController.h"
+#include "game/components/missionUI/MissionController.h"
 #include "game/components/panel/PanelManager.h"
 #include "game/components/selectlanguage/SelectLanguageHelper.h"
 #include "game/gameui/layer/KeyPadInteractive.h"
+#include "game/grid/ItemFactroy.h"
 #include "game/main/AlertManager.h"
 #include "game/main/EffectManager.h"
 #include "game/main/FTUEManager.h"
@@ -143,10 +145,12 @@ void MainApplication::start(StartEvent kind) {
 void MainApplication::restart() {
     panels->setLoading(true);
     MapController::getInstance()->clearUp();
-    UIManager::shared()->removeTitleLayer(); // It would look for frames that are about to go.
+    MissionController::getInstance()->hideMissionUI(); // Its buttons would open shops with nothing loaded.
+    UIManager::shared()->removeTitleLayer();           // It would look for frames that are about to go.
     rt::FrameCache::shared().clear();
     rt::TextureCache::shared().clear();
     rt::ArmatureCache::shared().clear();
+    ItemFactroy::getInstance()->setIsBandMaterial(false); // The board's pieces went with the caches.
     SelectLanguageHelper::purge();
     PanelManager::sharePanelManager()->removeAllPanel();
     TimeAction::run(restartDelay, [] { sharedApp()->start(StartEvent::Restart); });

@@ -1,5 +1,7 @@
 #include "desktop/bot/WayHome.h"
 
+#include "desktop/bot/Sight.h"
+#include "desktop/driver/Screen.h"
 #include "desktop/host/DataDir.h"
 #include "desktop/host/Failure.h"
 #include "game/components/panel/PanelManager.h"
@@ -7,6 +9,8 @@
 #include "game/main/UIManager.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +39,30 @@ TEST(WayHome, IsFoundFromTheTitleButNotFromADeadEnd) {
     // The back key still works here, but that alone is no way out.
     UIManager::shared()->forbidTouch();
     EXPECT_THAT(goHome, failsAt("from map"));
+}
+
+TEST(WayHome, IsFoundFromBelowTheGearsMenuAndTheDebugTools) {
+    const Options options{.seed = 1, .debug = true, .headless = true};
+    const DataDir dataDir(options);
+    Host host(options, dataDir.path());
+    Player player(host);
+    player.setPace([] { return 0.1f; });
+    const auto gearAnswers = [] {
+        return std::ranges::any_of(Sight::take().targets,
+                                   [](const auto& target) { return target.name == "root/touchPanel"; });
+    };
+    ASSERT_TRUE(player.waitFor(gearAnswers));
+    player.tap("touchPanel");
+    // A touch that leaves the help button brings the debug tools up and folds the menu.
+    player.wait(1);
+    const rt::Vec2 help = screen::pixelOf(*screen::find("help"));
+    player.drag(help, help + rt::Vec2(0, 300));
+    ASSERT_NE(screen::find("closeBg_btn"), nullptr);
+    // The tools hear touches first, but the menu key unfolds the menu above them.
+    host.key(rt::Key::Menu);
+    player.wait(1);
+    ASSERT_NE(screen::find("black_img"), nullptr);
+    EXPECT_NO_THROW(findWayHome(player, 1));
 }
 
 } // namespace

@@ -12,7 +12,10 @@
 #include "game/components/showfriends/FriendCell.h"
 #include "game/components/showfriends/ShowFriends.h"
 #include "game/components/test/AdTestLayer.h"
+#include "game/data/Mission.h"
 #include "game/gameui/layer/TestLayer.h"
+#include "game/main/GameManager.h"
+#include "game/main/MissionManager.h"
 #include "game/main/UIManager.h"
 #include "runtime/input/Input.h"
 #include "runtime/ui/CheckBox.h"
@@ -282,6 +285,17 @@ TEST_F(Menus, EveryButtonOfTheTestLayerOpensItsPanel) {
         runFor(2);
         EXPECT_TRUE(screen().find("booster1_panel") || name != std::string("missionUI"));
     }
+}
+
+TEST_F(Menus, TheTestLayersMissionDisplayLeavesAMissionOnTheBoardAlone) {
+    ASSERT_TRUE(MissionManager::sharedManager()->missionParse(2));
+    GameManager::shared()->initGame();
+    GameManager::shared()->startGame([] {});
+    const rt::Ref grid = TestLayer::create();
+    grid->find<rt::ui::Widget>("missionUI")->onRelease();
+    runFor(2);
+    EXPECT_EQ(MissionManager::sharedManager()->getMission()->getId(), 2);
+    GameManager::shared()->cleanGame();
 }
 
 TEST_F(Menus, TheAdTestLayerShowsAdvertisementsWhateverTheLimits) {

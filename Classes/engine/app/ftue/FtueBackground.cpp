@@ -33,8 +33,10 @@ rt::Program* negativeProgram() {
 
 /// In window points, y down.
 rt::Rect boxOf(const Shape& shape) {
-    if (shape.kind == Shape::Circle) return {shape.x - shape.w, shape.y - shape.w, 2 * shape.w, 2 * shape.w};
-    return {shape.x, shape.y, shape.w, shape.h};
+    // In floats: a language document may give any number, and the sums must not overflow.
+    const float x = shape.x, y = shape.y, w = shape.w, h = shape.h;
+    if (shape.kind == Shape::Circle) return {x - w, y - w, 2 * w, 2 * w};
+    return {x, y, w, h};
 }
 
 /// Nine sprites: the picture stretched over a y-down box, and its outermost pixels over the rest of the

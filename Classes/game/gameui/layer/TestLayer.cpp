@@ -21,6 +21,7 @@
 #include "game/gameui/panel/CommonPanel.h"
 #include "game/gameui/panel/QuitPanel.h"
 #include "game/grid/ItemFactroy.h"
+#include "game/main/GameManager.h"
 #include "game/main/MissionManager.h"
 #include "game/main/UIManager.h"
 #include "runtime/core/Log.h"
@@ -78,6 +79,8 @@ void beatFriend() {
 }
 
 void missionDisplay() {
+    // The sample borrows the first mission, which would take the place of the one on the board.
+    if (GameManager::shared()->getGridContainerNode()) return;
     if (!MissionManager::sharedManager()->missionParse(1)) return;
     ItemFactroy::getInstance()->bindMaterial();
     MissionController::getInstance()->initMissionUI(UIManager::shared()->getPanelLayer(), displayZ);

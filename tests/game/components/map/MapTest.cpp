@@ -6,12 +6,17 @@
 #include "game/components/mapUI/MapBGLayer.h"
 #include "game/components/mapUI/MapController.h"
 #include "game/components/mapUI/MapUILayer.h"
+#include "game/components/missionUI/MissionController.h"
 #include "game/components/panel/PanelManager.h"
 #include "game/gameui/panel/CommonPanel.h"
+#include "game/grid/ItemFactroy.h"
 #include "game/main/FTUEManager.h"
+#include "game/main/GameManager.h"
 #include "game/main/MainApplication.h"
+#include "game/main/MissionManager.h"
 #include "game/main/UIManager.h"
 #include "runtime/render/TextureCache.h"
+#include "runtime/scene/Director.h"
 #include "runtime/script/Function.h"
 #include "runtime/ui/Image.h"
 #include "tests/support/Game.h"
@@ -238,6 +243,36 @@ TEST_F(MapTest, ComesBackFromTheTitleAndAfterARestart) {
     app.restart();
     playAgain();
     EXPECT_THAT(log.faults, IsEmpty());
+}
+
+// A restart empties the caches, and the board's pieces must be loaded again for the next mission.
+TEST_F(MapTest, AMissionAfterARestartHasItsPieces) {
+    winUpTo(20);
+    const auto playAMission = [&] {
+        app.runLoading();
+        ASSERT_TRUE(MissionManager::sharedManager()->missionParse(20));
+        app.mapToMission(20);
+        ASSERT_TRUE(test::runUntil([] { return GameManager::shared()->getGridContainerNode() != nullptr; }));
+        test::runFor(1);
+        app.missionToMapLoad();
+    };
+    playAMission();
+    app.restart();
+    test::runFor(3);
+    playAMission();
+    EXPECT_THAT(log.faults, IsEmpty());
+}
+
+TEST_F(MapTest, ARestartTakesAMissionsDisplayAway) {
+    ASSERT_TRUE(MissionManager::sharedManager()->missionParse(1));
+    ItemFactroy::getInstance()->bindMaterial();
+    MissionController::getInstance()->initMissionUI(UIManager::shared()->getPanelLayer(), 0);
+    MissionController::getInstance()->showMissionUI({});
+    const auto boosters = [] { return rt::Director::shared().scene()->find("booster1_panel"); };
+    ASSERT_NE(boosters(), nullptr);
+    app.restart();
+    test::runFor(3);
+    EXPECT_EQ(boosters(), nullptr);
 }
 
 TEST_F(MapTest, TheBarShowsLivesAndCountsDownToTheNext) {
