@@ -43,6 +43,8 @@ PanelBase* announceBooster(int booster) {
 }
 
 void openWayPoint(int mission, int booster) {
+    // The map can lag behind a login that has just loaded a save with fewer missions won.
+    if (mission > static_cast<int>(Application::shared()->getUserData()->getMaxLevel()) + 1) return;
     const auto showMission = [mission] {
         FTUEManager::shared()->removeFtue();
         MissionReadyPanel::show(mission);

@@ -57,9 +57,7 @@ std::vector<GridType> slotBoosters() {
 } // namespace
 
 void MissionReadyPanel::show(int mission) {
-    // The map can lag behind a login that has just loaded a save with fewer missions won.
-    const bool isOpen = mission <= static_cast<int>(player().getMaxLevel()) + 1;
-    if (mission > DataManager::getAvilibleLevel() || !isOpen || liveCount != 0) return;
+    if (mission > DataManager::getAvilibleLevel() || liveCount != 0) return;
     PanelManager::sharePanelManager()->addPanel(create(mission), PanelManager::Blocking);
 }
 

@@ -187,6 +187,22 @@ TEST_F(MapTest, OffersTheNextMissionUnlessAGateIsShut) {
     EXPECT_THAT(log.faults, IsEmpty());
 }
 
+// The map's script may still offer the missions of the save before a login.
+TEST_F(MapTest, OpensNoMissionThatTheSaveHasNotReached) {
+    winUpTo(5);
+    app.runLoading();
+    player.clearLevelData();
+    winUpTo(1);
+    const std::tuple<int, int, bool> taps[] = {{3, 0, false}, {3, -1031, false}, {2, 0, true}};
+    for (const auto& [mission, booster, opens] : taps) {
+        PanelManager::sharePanelManager()->removeAllPanel();
+        test::runFor(0.1f);
+        rt::script::runString(rt::format("MapBG.openPanel('waypoint', %d, %d)", mission, booster));
+        test::runFor(1);
+        EXPECT_EQ(PanelManager::sharePanelManager()->isPanelShowing(), opens) << mission << " " << booster;
+    }
+}
+
 TEST_F(MapTest, KeepsOnlyTheSceneryNearTheView) {
     const auto loadedRegions = [] {
         std::vector<int> loaded;

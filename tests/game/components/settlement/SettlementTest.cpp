@@ -218,9 +218,8 @@ TEST_F(Settlement, TheResultSurvivesTheLossOfTheMap) {
     EXPECT_FALSE(isShown("settlementFail"));
 }
 
-TEST_F(Settlement, AnUnreadableOrUnopenedMissionOpensNothingAndBlocksNoOther) {
-    // The player has won the first mission only.
-    for (const int mission : {0, 3, DataManager::getAvilibleLevel() + 1}) {
+TEST_F(Settlement, AnUnreadableMissionOpensNothingAndBlocksNoOther) {
+    for (const int mission : {0, DataManager::getAvilibleLevel() + 1}) {
         MissionReadyPanel::show(mission);
         EXPECT_FALSE(panels().isPanelShowing()) << mission;
     }
