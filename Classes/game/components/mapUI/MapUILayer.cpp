@@ -296,7 +296,8 @@ void MapUILayer::onAddGemTouched() {
 }
 
 void MapUILayer::onAddCoinCancelled() {
-    if (!Config::isDebug()) return;
+    // A lesson that begins under the finger cancels its touch, and must not find the cheats over its target.
+    if (!Config::isDebug() || FTUEManager::shared()->isShowing()) return;
     if (GoldFinger* cheats = GoldFinger::create()) cheats->enter();
 }
 

@@ -241,6 +241,22 @@ TEST_F(MapTest, TheTutorialMakesWayForAPanelAndForNewProgress) {
     EXPECT_FALSE(tutorial.isShowing());
 }
 
+// In debug mode a cancelled touch on the coins opens the cheats; a lesson that begins under the finger
+// cancels it.
+TEST_F(MapTest, ALessonThatCancelsATouchOnTheCoinsOpensNoCheatsOverItsTarget) {
+    Config::setDebugMode(true);
+    winUpTo(8);
+    app.runLoading();
+    ASSERT_TRUE(test::runUntil([] { return FTUEManager::shared()->getCurrentId() == 91; }));
+
+    auto* coins = map.getUILayer()->getWidget()->find<rt::ui::Widget>("coin_bar");
+    ASSERT_TRUE(coins);
+    coins->injectTouch(rt::TouchPhase::Cancelled);
+    test::runFor(1);
+    EXPECT_FALSE(rt::Director::shared().scene()->find("changeMission_btn"));
+    Config::setDebugMode(false);
+}
+
 TEST_F(MapTest, ComesBackFromTheTitleAndAfterARestart) {
     winUpTo(20);
     app.runLoading();
