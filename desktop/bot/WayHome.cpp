@@ -28,7 +28,7 @@ public:
         if (FTUEManager::shared()->isShowing())
             bot_.followStep();
         else if (sight.front() == "map")
-            return opensShop();
+            return opensShop(sight);
         else if (sight.front() == "title")
             leaveTitle(sight);
         else if (sight.front() == "mission")
@@ -47,20 +47,27 @@ private:
         if (const rt::Node* node = screen::find(name)) player_.tap(screen::pixelOf(*node));
     }
 
-    /// The Play button can lie below the debug tools, which go by their own button, or below the backdrop of
-    /// the gear's menu, which goes at a touch.
-    void leaveTitle(const Sight& sight) {
-        const auto* play = dynamic_cast<const rt::ui::Widget*>(screen::find("btnPlay"));
-        const bool covered =
-            play && play->isTouchable() && std::ranges::none_of(sight.targets, [](const auto& target) {
-                return target.name.ends_with("/btnPlay");
-            });
-        if (!covered)
-            tapIfShown("btnPlay");
-        else if (screen::find("closeBg_btn"))
+    /// A button can lie below the debug tools, which go by their own button, or below the backdrop of the
+    /// gear's menu, which goes at a touch.
+    static bool isCovered(const Sight& sight, const std::string& name) {
+        const auto* button = dynamic_cast<const rt::ui::Widget*>(screen::find(name));
+        return button && button->isTouchable() &&
+               std::ranges::none_of(sight.targets,
+                                    [&](const auto& target) { return target.name.ends_with("/" + name); });
+    }
+
+    void uncover(const Sight& sight) {
+        if (screen::find("closeBg_btn"))
             tapIfShown("closeBg_btn");
         else if (!sight.targets.empty())
             player_.tap(sight.targets.front().pixel);
+    }
+
+    void leaveTitle(const Sight& sight) {
+        if (isCovered(sight, "btnPlay"))
+            uncover(sight);
+        else
+            tapIfShown("btnPlay");
     }
 
     void pressBack() { player_.host().key(rt::Key::Back); }
@@ -70,8 +77,12 @@ private:
         pressBack();
     }
 
-    bool opensShop() {
+    bool opensShop(const Sight& sight) {
         if (PanelManager::sharePanelManager()->isPanelShowing()) return false;
+        if (isCovered(sight, "coin_bar")) {
+            uncover(sight);
+            return false;
+        }
         tapIfShown("coin_bar");
         return player_.waitFor([] { return Sight::take().front() == "AddCoinPanel"; }, secondsForAttempt);
     }

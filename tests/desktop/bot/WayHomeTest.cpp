@@ -65,4 +65,20 @@ TEST(WayHome, IsFoundFromBelowTheGearsMenuAndTheDebugTools) {
     EXPECT_NO_THROW(findWayHome(player, 1));
 }
 
+TEST(WayHome, IsFoundFromBelowTheDebugToolsOnTheMap) {
+    const Options options{.seed = 1, .debug = true, .offline = true, .headless = true};
+    const DataDir dataDir(options);
+    Host host(options, dataDir.path());
+    Player player(host);
+    player.setPace([] { return 0.1f; });
+    findWayHome(player, 1);
+
+    // They cover the coins, which is where the way home knocks to hear that the map answers.
+    UIManager::shared()->showTestLayer(true);
+    player.wait(1);
+    ASSERT_NE(screen::find("closeBg_btn"), nullptr);
+    EXPECT_NO_THROW(findWayHome(player, 1));
+    EXPECT_EQ(screen::find("closeBg_btn"), nullptr);
+}
+
 } // namespace
