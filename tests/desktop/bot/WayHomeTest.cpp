@@ -20,12 +20,21 @@ auto failsAt(const char* place) {
     return testing::ThrowsMessage<Failure>(testing::EndsWith(place));
 }
 
+/// A headless game with a player who takes a tenth of a second between inputs.
+struct Phone {
+    explicit Phone(Options options) : options(options), dataDir(options), host(options, dataDir.path()) {
+        player.setPace([] { return 0.1f; });
+    }
+
+    const Options options;
+    const DataDir dataDir;
+    Host host;
+    Player player{host};
+};
+
 TEST(WayHome, IsFoundFromTheTitleButNotFromADeadEnd) {
-    const Options options{.seed = 1, .offline = true, .headless = true};
-    const DataDir dataDir(options);
-    Host host(options, dataDir.path());
-    Player player(host);
-    player.setPace([] { return 0.1f; });
+    Phone phone({.seed = 1, .offline = true, .headless = true});
+    Player& player = phone.player;
     const auto goHome = [&] { findWayHome(player, 1); };
     EXPECT_NO_THROW(goHome());
 
@@ -42,11 +51,9 @@ TEST(WayHome, IsFoundFromTheTitleButNotFromADeadEnd) {
 }
 
 TEST(WayHome, IsFoundFromBelowTheGearsMenuAndTheDebugTools) {
-    const Options options{.seed = 1, .debug = true, .headless = true};
-    const DataDir dataDir(options);
-    Host host(options, dataDir.path());
-    Player player(host);
-    player.setPace([] { return 0.1f; });
+    Phone phone({.seed = 1, .debug = true, .headless = true});
+    Host& host = phone.host;
+    Player& player = phone.player;
     const auto gearAnswers = [] {
         return std::ranges::any_of(Sight::take().targets,
                                    [](const auto& target) { return target.name == "root/touchPanel"; });
@@ -66,11 +73,8 @@ TEST(WayHome, IsFoundFromBelowTheGearsMenuAndTheDebugTools) {
 }
 
 TEST(WayHome, IsFoundFromBelowTheDebugToolsOnTheMap) {
-    const Options options{.seed = 1, .debug = true, .offline = true, .headless = true};
-    const DataDir dataDir(options);
-    Host host(options, dataDir.path());
-    Player player(host);
-    player.setPace([] { return 0.1f; });
+    Phone phone({.seed = 1, .debug = true, .offline = true, .headless = true});
+    Player& player = phone.player;
     findWayHome(player, 1);
 
     // They cover the coins, which is where the way home knocks to hear that the map answers.
