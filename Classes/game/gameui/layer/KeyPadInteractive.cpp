@@ -26,10 +26,11 @@ void KeyPadInteractive::clearHooks() {
 }
 
 void KeyPadInteractive::onKey(rt::Key key) {
-    if (key == rt::Key::Back)
-        onClickBack();
-    else if (backHooks.empty() && !menuHooks.empty())
-        callNewest(menuHooks);
+    if (key == rt::Key::Back) return onClickBack();
+    // A step swallows the menu key as it does the back key: the gear's menu would end the step, and so start
+    // the next one of its lesson, which may belong to a panel that never opens.
+    if (FTUEManager::shared()->isShowing()) return;
+    if (backHooks.empty() && !menuHooks.empty()) callNewest(menuHooks);
 }
 
 void KeyPadInteractive::onClickBack() {
