@@ -296,8 +296,12 @@ void MapUILayer::onAddGemTouched() {
 }
 
 void MapUILayer::onAddCoinCancelled() {
-    // A lesson that begins under the finger cancels its touch, and must not find the cheats over its target.
-    if (!Config::isDebug() || FTUEManager::shared()->isShowing()) return;
+    // Only a finger that slides off the coins opens the cheats. A lesson or a panel that comes up under it,
+    // or the way to a mission, cancels its touch too, and must not find the cheats over its own screen.
+    const bool onlyTheMap = UIManager::shared()->getState() == UIManager::State::Map &&
+                            !PanelManager::sharePanelManager()->isPanelShowing() &&
+                            !FTUEManager::shared()->isShowing();
+    if (!Config::isDebug() || !onlyTheMap) return;
     if (GoldFinger* cheats = GoldFinger::create()) cheats->enter();
 }
 

@@ -257,6 +257,27 @@ TEST_F(MapTest, ALessonThatCancelsATouchOnTheCoinsOpensNoCheatsOverItsTarget) {
     Config::setDebugMode(false);
 }
 
+TEST_F(MapTest, OnlyAFingerThatSlidesOffTheCoinsOpensTheCheats) {
+    Config::setDebugMode(true);
+    app.runLoading();
+    test::runFor(2);
+    ASSERT_FALSE(FTUEManager::shared()->isShowing());
+    auto* coins = map.getUILayer()->getWidget()->find<rt::ui::Widget>("coin_bar");
+    ASSERT_TRUE(coins);
+    const auto cheatsAfterACancel = [&] {
+        coins->injectTouch(rt::TouchPhase::Cancelled);
+        test::runFor(1);
+        return rt::Director::shared().scene()->find("changeMission_btn") != nullptr;
+    };
+
+    PanelBase* panel = openPanel();
+    EXPECT_FALSE(cheatsAfterACancel());
+    panel->exit();
+    test::runFor(1);
+    EXPECT_TRUE(cheatsAfterACancel());
+    Config::setDebugMode(false);
+}
+
 TEST_F(MapTest, ComesBackFromTheTitleAndAfterARestart) {
     winUpTo(20);
     app.runLoading();
