@@ -71,6 +71,9 @@ void GridContainer::resetGrid(Coordina cell) {
     mission().setStatusMatrix(cell, GridStatus::WaitingToOpen);
     mission().setMissionMatrix(cell, GridCode::empty);
     mission().setEffectMatrix(cell, EffectType::None);
+    // The board may have lost its last move, and a gap that nothing falls into, as under leaves, brings
+    // no arrival to look for one.
+    moveCheckDue = true;
 }
 
 ItemGrid* GridContainer::creatAnimal(GridType code) {

@@ -74,6 +74,15 @@ TEST_F(BoardShuffle, ABoardThatNoDealHelpsEndsTheMission) {
     EXPECT_EQ(mission().getTaskState(), Mission::TaskState::NotMet);
 }
 
+TEST_F(BoardShuffle, APowerUpThatLeavesGapsUnderLeavesHasTheBoardLookForAMove) {
+    // Nothing falls through leaves, so the rocket's row stays empty and no item arrives.
+    constexpr GridType L = GridCode::greenLeaf;
+    play({.grid = {{L, L, L, L}, {10, 20, GridCode::rowRocket, 30}}, .goals = "[[40, 9]]"});
+    tap({2, 1});
+    // At once, and not when the idle player's hint finds nothing to show.
+    EXPECT_TRUE(reaches(STATUS_SHUFFLE, 2));
+}
+
 TEST_F(BoardEnd, TheLastMoveWinsWhenItsItemsArrive) {
     std::vector<bool> heard;
     game().setIsMissionCompleteListener([&](unsigned, bool complete) { heard.push_back(complete); });
