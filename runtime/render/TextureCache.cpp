@@ -7,6 +7,7 @@
 #include "runtime/render/PendingPixels.h"
 
 #include <mutex>
+#include <semaphore>
 #include <vector>
 
 namespace rt {
@@ -16,6 +17,9 @@ namespace {
 /// for a screen that is being built, short enough that a picture that stays hidden soon costs no memory
 /// again.
 constexpr float pendingSeconds = 1;
+
+/// The first screen waits for its pictures, and one decoder alone leaves most of them to the draw itself.
+constexpr std::ptrdiff_t decoders = 3;
 
 /// A simulation seldom draws, so decoding ahead would only slow it down.
 bool decodesAhead() {
@@ -41,9 +45,9 @@ std::shared_ptr<PendingPixels> pendingFor(Texture& texture, const EncodedImage& 
     return pixels;
 }
 
-/// Pictures that a screen is asking for as it is built, for one worker at a time: a decoder holds its picture
-/// twice while it works. The latest is taken first, since the earlier ones belong to what was built before
-/// and are either drawn by now, and so decoded by the draw itself, or not needed yet.
+/// Pictures that a screen is asking for as it is built, for a few workers at a time, since a decoder holds
+/// its picture twice while it works. The latest is taken first, since the earlier ones belong to what was
+/// built before and are either drawn by now, and so decoded by the draw itself, or not needed yet.
 class Lane final {
 public:
     static Lane& shared() {
@@ -61,7 +65,7 @@ public:
 
 private:
     void decodeLatest() {
-        const std::scoped_lock turn(busy_);
+        decoders_.acquire();
         std::shared_ptr<PendingPixels> latest;
         {
             const std::scoped_lock lock(mutex_);
@@ -69,9 +73,10 @@ private:
             waiting_.pop_back();
         }
         if (latest) latest->make(); // Else its texture has let go of it.
+        decoders_.release();
     }
 
-    std::mutex busy_;
+    std::counting_semaphore<> decoders_{decoders};
     std::mutex mutex_;
     std::vector<std::weak_ptr<PendingPixels>> waiting_;
 };
