@@ -10,6 +10,7 @@
 #include "game/components/missionready/MissionReadyPanel.h"
 #include "game/gameui/layer/TestLayer.h"
 #include "game/gameui/layer/TitleLayer.h"
+#include "game/main/MainApplication.h"
 #include "game/main/MissionManager.h"
 #include "game/main/UIManager.h"
 #include "game/sdk/SDK.h"
@@ -26,7 +27,15 @@ void enterDebugMission(rt::Node*) {
     UIManager::shared()->removeTitleLayer();
     Application::shared()->getUserData()->addEnergy();
     const int mission = Config::at("debug_enterMission").getInt(1);
-    if (MissionManager::sharedManager()->missionParse(mission)) MissionReadyPanel::show(mission);
+    MissionReadyPanel* panel =
+        MissionManager::sharedManager()->missionParse(mission) ? MissionReadyPanel::show(mission) : nullptr;
+
+    // Without the title, the map is the one screen left to go back to.
+    const auto toMap = [] { MainApplication::sharedApp()->runLoading(); };
+    if (!panel) return toMap();
+    panel->addExitEvent([panel, toMap] {
+        if (!panel->isPlayAccepted()) toMap();
+    });
 }
 
 void showNewestGate(rt::Node*) {

@@ -24,6 +24,7 @@
 #include "game/gameui/panel/AddStepPanel.h"
 #include "game/gameui/panel/CommonPanel.h"
 #include "game/gameui/panel/QuitPanel.h"
+#include "game/main/FTUEManager.h"
 #include "game/main/GameManager.h"
 #include "game/main/LoadingManager.h"
 #include "game/main/MissionManager.h"
@@ -227,6 +228,7 @@ void UIManager::removeTitleLayer() {
 }
 
 void UIManager::mapToTitleLayer() {
+    FTUEManager::shared()->withdrawFtue(); // The map's lesson has nothing to point at on the title.
     hideMap();
     showTitleLayer();
     if (titleLayer) titleLayer->onLoadedUIResources();

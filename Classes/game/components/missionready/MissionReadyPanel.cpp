@@ -56,9 +56,11 @@ std::vector<GridType> slotBoosters() {
 
 } // namespace
 
-void MissionReadyPanel::show(int mission) {
-    if (mission > DataManager::getAvilibleLevel() || liveCount != 0) return;
-    PanelManager::sharePanelManager()->addPanel(create(mission), PanelManager::Blocking);
+MissionReadyPanel* MissionReadyPanel::show(int mission) {
+    if (mission > DataManager::getAvilibleLevel() || liveCount != 0) return nullptr;
+    MissionReadyPanel* panel = create(mission);
+    PanelManager::sharePanelManager()->addPanel(panel, PanelManager::Blocking);
+    return panel;
 }
 
 MissionReadyPanel::MissionReadyPanel() {

@@ -11,8 +11,8 @@ class RankPanel;
 /// ranking. Play costs a life once the panel has left.
 class MissionReadyPanel final : public UpBrownActionPanel {
 public:
-    /// Does nothing while such a panel exists, or when the mission is not installed or cannot be read.
-    static void show(int mission);
+    /// Gives nothing while such a panel exists, or when the mission is not installed or cannot be read.
+    static MissionReadyPanel* show(int mission);
     static MissionReadyPanel* create(int mission) { return rt::create<MissionReadyPanel>(mission); }
 
     MissionReadyPanel();
@@ -20,6 +20,8 @@ public:
     bool init(int mission);
 
     int getMissionId() const { return missionId; }
+    /// Whether it is leaving for the mission.
+    bool isPlayAccepted() const { return playAccepted; }
     /// World rectangles. Slots count from 0.
     rt::Rect getPlayPosition() const;
     rt::Rect getBoosterPosition(std::size_t slot) const;

@@ -7,7 +7,9 @@
 #include "game/components/mapUI/MapController.h"
 #include "game/components/mapUI/MapUILayer.h"
 #include "game/components/missionUI/MissionController.h"
+#include "game/components/missionready/MissionReadyPanel.h"
 #include "game/components/panel/PanelManager.h"
+#include "game/gameui/layer/TitleLayer.h"
 #include "game/gameui/panel/CommonPanel.h"
 #include "game/grid/ItemFactroy.h"
 #include "game/main/FTUEManager.h"
@@ -239,6 +241,51 @@ TEST_F(MapTest, TheTutorialMakesWayForAPanelAndForNewProgress) {
     winUpTo(35);
     test::runFor(1);
     EXPECT_FALSE(tutorial.isShowing());
+}
+
+TEST_F(MapTest, TheMapsLessonWaitsOnTheMapWhileThePlayerIsAtTheTitle) {
+    const FTUEManager& tutorial = *FTUEManager::shared();
+    winUpTo(8);
+    app.runLoading();
+    ASSERT_TRUE(test::runUntil([&] { return tutorial.getCurrentId() == 91; }));
+
+    map.getUILayer()->mapToTitle();
+    test::runFor(1);
+    EXPECT_FALSE(tutorial.isShowing());
+    app.runLoading();
+    EXPECT_TRUE(test::runUntil([&] { return tutorial.getCurrentId() == 91; }));
+}
+
+// The debug tools' way into a mission takes the title away first.
+TEST_F(MapTest, TheDebugWayIntoAMissionEndsOnTheMapWhenNoMissionIsPlayed) {
+    Config::setDebugMode(true);
+    const auto enterMission = [&](int mission) {
+        Config::edit("debug_enterMission").set(mission);
+        app.restart();
+        rt::ui::Widget* button = nullptr;
+        ASSERT_TRUE(test::runUntil([&] {
+            TitleLayer* title = UIManager::shared()->getTitleLayer();
+            button = title ? title->find<rt::ui::Widget>("1") : nullptr;
+            return button && button->isTouchable();
+        }));
+        button->injectTouch(rt::TouchPhase::Began);
+        button->injectTouch(rt::TouchPhase::Ended);
+        test::runFor(1);
+    };
+
+    enterMission(1);
+    MissionReadyPanel* panel = nullptr;
+    for (rt::Node* node : UIManager::shared()->getPanelLayer()->children())
+        if (!panel) panel = dynamic_cast<MissionReadyPanel*>(node);
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(map.isShown());
+    panel->onTouchClose();
+    EXPECT_TRUE(test::runUntil([&] { return map.isShown(); }));
+
+    enterMission(999);
+    EXPECT_TRUE(test::runUntil([&] { return map.isShown(); }));
+    EXPECT_EQ(UIManager::shared()->getTitleLayer(), nullptr);
+    Config::setDebugMode(false);
 }
 
 // In debug mode a cancelled touch on the coins opens the cheats; a lesson that begins under the finger
