@@ -99,8 +99,9 @@ void GridContainer::requestMoveCheck() {
 void GridContainer::runDueMoveCheck() {
     if (!moveCheckDue || !isSettled()) return;
     checkBoosterButtonStatus();
-    // The end of the praise hands the board to the player, so no shuffle may be under way by then.
-    if (gameStatus() == STATUS_AUTO_MATCH_REWARD) return;
+    // The end of the praise hands the board to the player, so no shuffle may be under way by then; and
+    // goals that are still being counted may end the mission, which a shuffle must not forestall.
+    if (gameStatus() == STATUS_AUTO_MATCH_REWARD || !isTallied()) return;
     moveCheckDue = false;
     checkNoMatch();
 }

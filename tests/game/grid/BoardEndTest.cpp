@@ -83,6 +83,16 @@ TEST_F(BoardShuffle, APowerUpThatLeavesGapsUnderLeavesHasTheBoardLookForAMove) {
     EXPECT_TRUE(reaches(STATUS_SHUFFLE, 2));
 }
 
+TEST_F(BoardShuffle, APowerUpThatMeetsTheGoalsWinsBeforeTheBoardLooksForAMove) {
+    // The goal item is still on its way to the bar when the board has settled without a move.
+    constexpr GridType L = GridCode::greenLeaf;
+    play({.grid = {{L, L, L, L}, {10, 20, GridCode::rowRocket, 30}}, .goals = "[[20, 1]]"});
+    tap({2, 1});
+    EXPECT_EQ(statusesUntil(STATUS_WON),
+              (std::vector<int>{STATUS_IDLE, STATUS_LEVEL_END, STATUS_POWER_UP_CLEAN, STATUS_GRAND_FINALE,
+                                STATUS_GRAND_FINALE_DONE, STATUS_WON}));
+}
+
 TEST_F(BoardEnd, TheLastMoveWinsWhenItsItemsArrive) {
     std::vector<bool> heard;
     game().setIsMissionCompleteListener([&](unsigned, bool complete) { heard.push_back(complete); });
