@@ -167,7 +167,9 @@ void UIManager::onStart() {
         rt::TextureCache::shared().setDecodesAhead(false);
         panels().resume();
         AppEvent::fire(AppEvent(AppEvent::UILoading).attr("status", "ended"));
-        if (titleLayer) titleLayer->onLoadedUIResources();
+        // The debug tools may have taken the player from the title to the map already.
+        if (!titleLayer) return;
+        titleLayer->onLoadedUIResources();
         state = State::Title;
     });
 }

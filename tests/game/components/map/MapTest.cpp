@@ -282,9 +282,12 @@ TEST_F(MapTest, TheDebugWayIntoAMissionEndsOnTheMapWhenNoMissionIsPlayed) {
     panel->onTouchClose();
     EXPECT_TRUE(test::runUntil([&] { return map.isShown(); }));
 
+    // Before the boot has loaded what the screens need, whose end must not bring the title's state back.
     enterMission(999);
     EXPECT_TRUE(test::runUntil([&] { return map.isShown(); }));
+    test::runFor(3);
     EXPECT_EQ(UIManager::shared()->getTitleLayer(), nullptr);
+    EXPECT_EQ(UIManager::shared()->getState(), UIManager::State::Map);
     Config::setDebugMode(false);
 }
 
