@@ -59,17 +59,17 @@ public:
 
     Player& player() { return *player_; }
 
-    /// The login's panel may still cover it.
+    /// Until the button takes touches and nothing lies over it. The sign-in goes on behind it.
     void awaitPlayButton() {
-        const auto isTouchable = [] {
+        const auto takesTouches = [] {
             const auto* button = dynamic_cast<rt::ui::Widget*>(screen::find("btnPlay"));
-            return button && button->isTouchable();
+            return button && button->isTouchable() && isUncovered();
         };
-        if (!player().waitFor(isTouchable)) throw Failure("the Play button does not come to life");
+        if (!player().waitFor(takesTouches)) throw Failure("the Play button does not come to life");
     }
 
-    /// Until the server's start-of-game data is in and the login's panel has gone: the button can come to
-    /// life before that panel has even come up.
+    /// Until the server's start-of-game data is in and the login's panel has gone. That panel comes up only
+    /// once the sign-in has been answered, which can be after the button has come to life.
     void awaitLogin() {
         const auto isLoggedIn = [] { return Application::shared()->isGameInited() && isUncovered(); };
         if (!player().waitFor(isLoggedIn)) throw Failure("the Play button stays covered");
@@ -143,10 +143,10 @@ void probePlay(int level) {
     Session session(level, Session::Display::Window);
     Player& player = session.player();
     session.awaitPlayButton();
-    report("loaded_at_ms", nowMs());
-    session.awaitLogin();
     glFinish();
     report("ready_at_ms", nowMs());
+    session.awaitLogin();
+    report("signed_in_at_ms", nowMs());
 
     const auto ignore = [](double) {};
     timeFrames(player, ignore);

@@ -120,8 +120,8 @@ void measureDrawnPlay() {
     print("map_frame_p99_ms", game.quantile("map_frame_ms", 0.99));
 
     const double floorStart = print("floor_start_ms", floor.median("ready_at_ms"));
-    print("start_before_login_ms", game.median("loaded_at_ms"));
     print("start_vs_floor", print("start_ms", game.median("ready_at_ms")) / floorStart);
+    print("signed_in_ms", game.median("signed_in_at_ms"));
 
     const double floorMemory = print("floor_memory_mib", floor.median("memory_mib"));
     print("memory_over_floor_mib", print("memory_mib", game.most("memory_mib")) - floorMemory);

@@ -72,6 +72,7 @@ rt::Size sizeThatFits(rt::Size screen) {
 Host::Host(const Options& options, const std::string& dataDir)
     : size_(options.size.value_or(Config::designSize)), headless_(options.headless) {
     mapLargeBlocks();
+    JavaSide::boot();
     const std::string package = packFolder() + (options.debug ? "debug/" : "release/");
     if (!std::filesystem::exists(package)) throw Failure("the content has not been built: " + package);
     rt::files::setPackageRoot(package);

@@ -8,12 +8,16 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <filesystem>
+#include <future>
+#include <locale.h>
 #include <vector>
 
 namespace desktop {
 namespace {
 
 constexpr const char* phoneClass = "tidewyn/desktop/Phone";
+/// Built beside the game library.
+constexpr const char* classesFile = "tidewyn.jar";
 
 /// Takes what the JVM prints, which comes in fragments.
 jint JNICALL onJvmOutput(std::FILE*, const char* pattern, std::va_list arguments) {
@@ -78,14 +82,40 @@ bool loadLibrary(JNIEnv* env, const std::filesystem::path& library) {
     return !threw(env);
 }
 
+/// Runs on a thread of its own, which lets go of the JVM when done, so that the game's thread can take it.
+bool bootJvm() {
+    const std::filesystem::path library = libraryPath();
+    JNIEnv* env = createJvm(library.parent_path() / classesFile);
+    if (!env) return false;
+    const bool loaded = loadLibrary(env, library);
+    JavaVM* vm = nullptr;
+    env->GetJavaVM(&vm);
+    vm->DetachCurrentThread();
+    return loaded;
+}
+
+std::shared_future<bool>& booting() {
+    static std::shared_future<bool> future;
+    return future;
+}
+
 } // namespace
 
+void JavaSide::boot() {
+    if (booting().valid()) return;
+    // While it starts, the JVM changes the locale of the whole process, and this thread goes on meanwhile.
+    static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
+    uselocale(plain);
+    booting() = std::async(std::launch::async, bootJvm).share();
+}
+
 bool JavaSide::start(const Settings& settings) {
-    const std::filesystem::path library = libraryPath();
-    const std::filesystem::path classes = library.parent_path() / "tidewyn.jar";
-    JNIEnv* env = createJvm(classes);
-    if (!env || !loadLibrary(env, library) || !rt::jni::env()) {
-        rt::log("The Java side could not be started from %s.", classes.c_str());
+    boot();
+    const bool booted = booting().get();
+    uselocale(LC_GLOBAL_LOCALE);
+    if (!booted || !rt::jni::env()) {
+        rt::log("The Java side could not be started from %s.",
+                (libraryPath().parent_path() / classesFile).c_str());
         return false;
     }
     rt::jni::call(phoneClass, "start", settings.dataDir, settings.locale, settings.packageVersion,

@@ -17,8 +17,11 @@ public:
         std::string serverUrl; ///< "http://127.0.0.1:port" for photos and tracking; empty when offline.
     };
 
-    /// Starts the JVM and has it load the game library, which runs `JNI_OnLoad`. Call it before the game is
-    /// launched. Logs why and returns false when that fails.
+    /// Starts the JVM on a thread of its own and has it load the game library, which runs `JNI_OnLoad`, so
+    /// that the window can open meanwhile.
+    static void boot();
+    /// Waits for the boot, which it begins itself when nobody has, and hands the Java side its settings. Call
+    /// it before the game is launched. Logs why and returns false when that fails.
     static bool start(const Settings& settings);
 
     /// Lets `seconds` pass on the Java side and delivers the answers that are due. Call it once a frame.
