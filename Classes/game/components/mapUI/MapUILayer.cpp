@@ -183,6 +183,8 @@ void MapUILayer::onEnter() {
 
 void MapUILayer::onExit() {
     Layer::onExit();
+    // Left open, it would lie over the mission and its lessons, which nothing could then reach.
+    if (cheats) cheats->exit();
     cancelTimer(lifeTimer);
     ConnectSeverController::getInstance()->activate(false);
     AppEvent::remove(AppEvent::ServerReply, listenerName);
@@ -302,7 +304,8 @@ void MapUILayer::onAddCoinCancelled() {
                             !PanelManager::sharePanelManager()->isPanelShowing() &&
                             !FTUEManager::shared()->isShowing();
     if (!Config::isDebug() || !onlyTheMap) return;
-    if (GoldFinger* cheats = GoldFinger::create()) cheats->enter();
+    cheats = GoldFinger::create();
+    if (cheats) cheats->enter();
 }
 
 void MapUILayer::onTouchedInvite() {

@@ -14,6 +14,8 @@ class Image;
 /// The bar over the world map: lives, money, mail, invitations and the gear menu. The star total and the
 /// activity buttons are the map script's to keep. Each time it joins the scene it plays its entrance, and
 /// reports the end of that to `MapController`.
+class GoldFinger;
+
 class MapUILayer final : public rt::Layer, public IUIEvent, private LayoutView {
 public:
     /// The tags of the activity buttons.
@@ -72,4 +74,5 @@ private:
     rt::ui::Widget* addLivesButton = nullptr;
     Setting* gearMenu = nullptr;
     std::map<std::string, rt::Weak<Font>> fonts;
+    rt::Weak<GoldFinger> cheats; ///< Closed with the bar: its controls are the map's.
 };

@@ -307,7 +307,7 @@ TEST_F(MapTest, ALessonThatCancelsATouchOnTheCoinsOpensNoCheatsOverItsTarget) {
     Config::setDebugMode(false);
 }
 
-TEST_F(MapTest, OnlyAFingerThatSlidesOffTheCoinsOpensTheCheats) {
+TEST_F(MapTest, TheCheatsOpenOnlyForAFingerThatSlidesOffTheCoinsAndLeaveWithTheMap) {
     Config::setDebugMode(true);
     app.runLoading();
     test::runFor(2);
@@ -325,6 +325,11 @@ TEST_F(MapTest, OnlyAFingerThatSlidesOffTheCoinsOpensTheCheats) {
     panel->exit();
     test::runFor(1);
     EXPECT_TRUE(cheatsAfterACancel());
+
+    // Left over a mission, they would cover its lessons' targets, and the lessons their close button.
+    map.hideMap();
+    test::runFor(1);
+    EXPECT_FALSE(rt::Director::shared().scene()->find("changeMission_btn"));
     Config::setDebugMode(false);
 }
 
