@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <future>
 #include <locale.h>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace desktop {
@@ -94,24 +96,35 @@ bool bootJvm() {
     return loaded;
 }
 
-std::shared_future<bool>& booting() {
-    static std::shared_future<bool> future;
-    return future;
+struct Boot {
+    std::shared_future<bool> done;
+    std::string locale; ///< The process's, as it was when the boot began.
+};
+
+Boot& booting() {
+    static Boot boot;
+    return boot;
 }
 
 } // namespace
 
 void JavaSide::boot() {
-    if (booting().valid()) return;
-    // While it starts, the JVM changes the locale of the whole process, and this thread goes on meanwhile.
+    Boot& boot = booting();
+    if (boot.done.valid()) return;
+    // While it starts, the JVM changes the locale of the whole process, and this thread goes on meanwhile. A
+    // window's keyboard takes the user's locale for a moment as it opens and puts back the one it found,
+    // which can be the JVM's, so `start` puts back the process's own.
+    boot.locale = std::setlocale(LC_ALL, nullptr);
     static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
     uselocale(plain);
-    booting() = std::async(std::launch::async, bootJvm).share();
+    boot.done = std::async(std::launch::async, bootJvm).share();
 }
 
 bool JavaSide::start(const Settings& settings) {
     boot();
-    const bool booted = booting().get();
+    Boot& boot = booting();
+    const bool booted = boot.done.get();
+    if (!boot.locale.empty()) std::setlocale(LC_ALL, std::exchange(boot.locale, {}).c_str());
     uselocale(LC_GLOBAL_LOCALE);
     if (!booted || !rt::jni::env()) {
         rt::log("The Java side could not be started from %s.",

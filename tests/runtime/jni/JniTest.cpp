@@ -65,6 +65,21 @@ TEST_F(Jni, TheJvmLeavesTheLocaleAlone) {
     EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
 }
 
+// While the window opens, its keyboard takes the user's locale for a moment and then puts back the one it
+// found, which can be the JVM's, after the JVM has put back its own.
+TEST_F(Jni, TheJvmLeavesTheLocaleAloneWhileTheWindowOpens) {
+    setenv("LC_ALL", "C.UTF-8", 1);
+    desktop::JavaSide::boot();
+    std::string found = "C";
+    while (found == "C" && !jni::env()) found = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "");
+    while (!jni::env()) std::this_thread::yield();
+    std::setlocale(LC_ALL, found.c_str());
+
+    startJava();
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+}
+
 TEST_F(Jni, TheJavaSideRefusesNonsenseAndUnmetExpectations) {
     startJava();
     for (const char* line :
