@@ -5,6 +5,7 @@
 #include "runtime/scene/Layer.h"
 
 class AppEvent;
+class GoldFinger;
 class Setting;
 
 namespace rt::ui {
@@ -14,8 +15,6 @@ class Image;
 /// The bar over the world map: lives, money, mail, invitations and the gear menu. The star total and the
 /// activity buttons are the map script's to keep. Each time it joins the scene it plays its entrance, and
 /// reports the end of that to `MapController`.
-class GoldFinger;
-
 class MapUILayer final : public rt::Layer, public IUIEvent, private LayoutView {
 public:
     /// The tags of the activity buttons.
