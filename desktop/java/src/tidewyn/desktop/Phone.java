@@ -2,7 +2,10 @@ package tidewyn.desktop;
 
 import java.nio.file.Path;
 
-/** What the launcher calls, always on the game's thread, and what it has said about the device. */
+/**
+ * What the launcher calls, and what it has said about the device. The library is loaded on the thread that starts the
+ * JVM; everything else comes on the game's thread.
+ */
 public final class Phone {
     public static String country = "";
     public static String packageVersion = "";
