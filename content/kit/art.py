@@ -7,6 +7,8 @@ sprite is centred on its origin.
 import functools
 import io
 import math
+import struct
+import zlib
 from typing import NamedTuple
 
 import numpy as np
@@ -360,9 +362,25 @@ def to_image(art):
 
 
 def encode(image, kind="png"):
-    stream = io.BytesIO()
     if kind == "png":
-        image.save(stream, "PNG", compress_level=3)
-    else:
-        image.convert("RGB").save(stream, "JPEG", quality=92, subsampling=0)
+        return _png(image)
+    stream = io.BytesIO()
+    image.convert("RGB").save(stream, "JPEG", quality=92, subsampling=0)
     return stream.getvalue()
+
+
+PNG_COLOUR_TYPES = {"L": 0, "RGB": 2, "LA": 4, "RGBA": 6}
+
+
+def _png(image):
+    """Rows left unfiltered: drawn art packs about as tightly so, and decodes in half the time, which the first
+    screens wait for."""
+    if image.mode not in PNG_COLOUR_TYPES:
+        image = image.convert("RGBA")
+    rows = np.asarray(image).reshape(image.height, -1)
+    data = np.hstack([np.zeros((image.height, 1), np.uint8), rows])  # Each row begins with its filter, none.
+    header = struct.pack(">IIBBBBB", image.width, image.height, 8, PNG_COLOUR_TYPES[image.mode], 0, 0, 0)
+    chunks = [(b"IHDR", header), (b"IDAT", zlib.compress(data.tobytes(), 9)), (b"IEND", b"")]
+    return b"\x89PNG\r\n\x1a\n" + b"".join(
+        struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body)) for kind, body in chunks
+    )

@@ -33,6 +33,20 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t start, std::size_t l
     return value;
 }
 
+/// Multiplies the colours of `bytes` of pixels by their alpha on the way to `to`.
+void copyPremultiplied(const std::uint8_t* from, std::size_t bytes, std::uint8_t* to) {
+    for (const std::uint8_t* const end = from + bytes; from != end;
+         from += Image::bytesPerPixel, to += Image::bytesPerPixel) {
+        const int alpha = from[3];
+        if (alpha == 255) {
+            std::memcpy(to, from, Image::bytesPerPixel);
+            continue;
+        }
+        for (int i = 0; i < 3; ++i) to[i] = static_cast<std::uint8_t>((from[i] * alpha + 127) / 255);
+        to[3] = from[3];
+    }
+}
+
 /// Follows the chunks to the last one, checking their sums: as good as decoding, at a fraction of the cost.
 std::optional<Extent> measurePng(std::string_view bytes) {
     constexpr std::size_t framing = 12; // Length, type and checksum.
@@ -95,15 +109,6 @@ void reportUnusable(const std::string& name) {
 Image::Image(int columns, int rows)
     : width(columns), height(rows), rgba(std::size_t(columns) * rows * bytesPerPixel) {}
 
-void Image::premultiply() {
-    std::uint8_t* const end = rgba.data() + rgba.size();
-    for (std::uint8_t* pixel = rgba.data(); pixel != end; pixel += bytesPerPixel) {
-        const int alpha = pixel[3];
-        if (alpha == 255) continue;
-        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<std::uint8_t>((pixel[i] * alpha + 127) / 255);
-    }
-}
-
 bool Image::savePng(const std::string& path) const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width,
                                                              height, 32, width * bytesPerPixel,
@@ -140,7 +145,7 @@ std::optional<EncodedImage> EncodedImage::fromBytes(std::string bytes, const std
     return image;
 }
 
-Image EncodedImage::decode() const {
+Image EncodedImage::decode(Alpha alpha) const {
     // The decoders would otherwise start on first use, which is not safe on two threads at once.
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
@@ -153,10 +158,16 @@ Image EncodedImage::decode() const {
         return {};
     }
 
+    // One pass over the rows, which for a large picture costs as much as a good part of its decoding.
     Image image(surface->w, surface->h);
+    const std::size_t rowBytes = std::size_t(image.width) * Image::bytesPerPixel;
     const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-    for (int y = 0; y < image.height; ++y, row += surface->pitch)
-        std::memcpy(image.at(0, y), row, std::size_t(image.width) * Image::bytesPerPixel);
+    for (int y = 0; y < image.height; ++y, row += surface->pitch) {
+        if (alpha == Alpha::Premultiplied)
+            copyPremultiplied(row, rowBytes, image.at(0, y));
+        else
+            std::memcpy(image.at(0, y), row, rowBytes);
+    }
     return image;
 }
 

@@ -25,8 +25,6 @@ struct Image {
     std::uint8_t* at(int x, int y) { return &rgba[(std::size_t(y) * width + x) * bytesPerPixel]; }
     const std::uint8_t* at(int x, int y) const { return &rgba[(std::size_t(y) * width + x) * bytesPerPixel]; }
 
-    /// Multiplies the colours by their alpha, as textures hold them.
-    void premultiply();
     bool savePng(const std::string& path) const;
 };
 
@@ -46,8 +44,12 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
+    /// How the colours stand to their alpha: as the file has them, or multiplied by it, as textures hold
+    /// them.
+    enum class Alpha { Straight, Premultiplied };
+
     /// Empty, with a log line, when the decoder gives up. Safe from any thread.
-    Image decode() const;
+    Image decode(Alpha alpha = Alpha::Straight) const;
 
 private:
     std::shared_ptr<const std::string> bytes_;

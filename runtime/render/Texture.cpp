@@ -31,9 +31,7 @@ Texture* Texture::white() {
 }
 
 Image Texture::pixelsOf(const EncodedImage& image) {
-    Image pixels = image.decode();
-    pixels.premultiply();
-    return pixels;
+    return image.decode(EncodedImage::Alpha::Premultiplied);
 }
 
 unsigned Texture::glName() {

@@ -41,11 +41,17 @@ TEST(Image, IsToldByContentAndMeasuredBeforeDecoding) {
     const std::uint8_t* last = pixels.at(11, 6);
     EXPECT_TRUE(test::near({last[0], last[1], last[2]}, test::blue));
     EXPECT_EQ(last[3], 255);
+    EXPECT_EQ(photo->decode(rt::EncodedImage::Alpha::Premultiplied).rgba, pixels.rgba);
 
     const auto drawing = rt::EncodedImage::read(test::writeFile("drawing.jpg", png()));
     ASSERT_TRUE(drawing);
     EXPECT_EQ(rt::Size(drawing->width(), drawing->height()), rt::Size(5, 3));
-    EXPECT_EQ(drawing->decode().at(4, 2)[3], 128);
+    const rt::Image straight = drawing->decode();
+    const rt::Image premultiplied = drawing->decode(rt::EncodedImage::Alpha::Premultiplied);
+    EXPECT_EQ(std::vector(straight.at(4, 2), straight.at(4, 2) + 4),
+              (std::vector<std::uint8_t>{255, 0, 0, 128}));
+    EXPECT_EQ(std::vector(premultiplied.at(4, 2), premultiplied.at(4, 2) + 4),
+              (std::vector<std::uint8_t>{128, 0, 0, 128}));
 }
 
 TEST(Image, EveryCutAndEveryDamagedPngIsRefusedByName) {
