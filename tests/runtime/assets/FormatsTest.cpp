@@ -54,6 +54,18 @@ TEST(Image, IsToldByContentAndMeasuredBeforeDecoding) {
               (std::vector<std::uint8_t>{128, 0, 0, 128}));
 }
 
+TEST(Image, PremultipliesEveryAlphaAsTexturesHoldIt) {
+    // Transparent pixels keep a colour in the file, which must not reach a texture; rounding is to nearest.
+    const std::uint8_t expected[][4]{
+        {0, 0, 0, 0}, {1, 0, 0, 1}, {100, 50, 4, 128}, {199, 100, 7, 254}, {200, 100, 7, 255}};
+    const auto row = rt::EncodedImage::read(test::writePng("alphas.png", 5, 1, [&](int x, int) {
+        return test::Texel{{200, 100, 7}, expected[x][3]};
+    }));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->decode(rt::EncodedImage::Alpha::Premultiplied).rgba,
+              std::vector<std::uint8_t>(&expected[0][0], &expected[0][0] + sizeof expected));
+}
+
 TEST(Image, EveryCutAndEveryDamagedPngIsRefusedByName) {
     test::LogCapture log;
     std::size_t tried = 0;
