@@ -375,7 +375,8 @@ PNG_COLOUR_TYPES = {"L": 0, "RGB": 2, "LA": 4, "RGBA": 6}
 def _png(image):
     """Rows left unfiltered: drawn art packs about as tightly so, and decodes in half the time, which the first
     screens wait for."""
-    if image.mode not in PNG_COLOUR_TYPES:
+    # A colour key would need a chunk of its own, which this writer leaves out: as alpha, keyed pixels stay clear.
+    if image.mode not in PNG_COLOUR_TYPES or "transparency" in image.info:
         image = image.convert("RGBA")
     rows = np.asarray(image).reshape(image.height, -1)
     data = np.hstack([np.zeros((image.height, 1), np.uint8), rows])  # Each row begins with its filter, none.

@@ -6,13 +6,14 @@ import unittest
 import zlib
 from pathlib import Path
 
+import numpy as np
 from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "content"))
 
 import kit
 from kit import language, packer, registry, sheets
-from kit.art import to_image
+from kit.art import encode, to_image
 
 KEY = "0123456789abcdefghijklmnopqrstuv"
 
@@ -51,6 +52,16 @@ class Generator(unittest.TestCase):
     def test_line_feeds_survive_in_attributes(self):
         kit.texts(Lines=("a\nb", "c", "d"))
         self.assertIn('value="a&#10;b"', language.document("enUS"))
+
+    def test_pictures_keep_their_pixels_whatever_their_mode(self):
+        rgba = Image.fromarray(np.random.default_rng(1).integers(0, 256, (3, 5, 4), np.uint8))
+        keyed_grey, keyed_colour = rgba.convert("L"), rgba.convert("RGB")
+        keyed_grey.info["transparency"] = keyed_grey.getpixel((0, 0))
+        keyed_colour.info["transparency"] = keyed_colour.getpixel((1, 0))
+        for image in rgba, rgba.convert("LA"), rgba.convert("P"), rgba.convert("1"), keyed_grey, keyed_colour:
+            with self.subTest(image.mode, keyed="transparency" in image.info):
+                decoded = Image.open(io.BytesIO(encode(image))).convert("RGBA")
+                self.assertEqual(decoded.tobytes(), image.convert("RGBA").tobytes())
 
     def test_frames_keep_their_pixels_in_a_sheet(self):
         images = {str(size): to_image(kit.box(size, 90 - size).candy(kit.PINK)) for size in range(10, 80, 3)}
