@@ -20,6 +20,7 @@ using Behaviour = LoopbackServers::Behaviour;
 constexpr const char* address = "127.0.0.1";
 constexpr const char* contentType = "application/octet-stream";
 constexpr int threadCount = 4;
+constexpr std::chrono::milliseconds trickleInterval{100};
 constexpr const char* garbage = "<html>\x01\xff{\"udata\":[ not what was asked for";
 constexpr const char* promotion =
     R"({"status":1,"name":"Pebble Post","message":"Try our other puzzle!","url":"https://games.invalid/pebble-post"})";
@@ -43,7 +44,8 @@ constexpr std::pair<std::string_view, Endpoint> endpointNames[] = {{"game", Endp
 constexpr std::pair<std::string_view, Behaviour> behaviourNames[] = {{"normal", Behaviour::Normal},
                                                                      {"fail", Behaviour::Fail},
                                                                      {"garbage", Behaviour::Garbage},
-                                                                     {"cut", Behaviour::Cut}};
+                                                                     {"cut", Behaviour::Cut},
+                                                                     {"trickle", Behaviour::Trickle}};
 
 template <class T, std::size_t count>
 std::optional<T> lookUp(const std::pair<std::string_view, T> (&table)[count], std::string_view wanted) {
@@ -75,6 +77,15 @@ void writeHalf(const std::string& body, httplib::Response& response) {
                                   [body](std::size_t, std::size_t, httplib::DataSink& sink) {
                                       sink.write(body.data(), body.size() / 2);
                                       return false;
+                                  });
+}
+
+/// Stops as soon as the client has gone.
+void writeSlowly(const std::string& body, httplib::Response& response) {
+    response.set_content_provider(body.size(), contentType,
+                                  [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                      std::this_thread::sleep_for(trickleInterval);
+                                      return sink.write(body.data() + offset, 1);
                                   });
 }
 
@@ -162,6 +173,7 @@ private:
         case Behaviour::Fail: return write({Reply::Unavailable}, response);
         case Behaviour::Garbage: return write({.body = garbage}, response);
         case Behaviour::Cut: return writeHalf(answer().body, response);
+        case Behaviour::Trickle: return writeSlowly(answer().body, response);
         }
     }
 

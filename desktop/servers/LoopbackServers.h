@@ -35,7 +35,8 @@ public:
         Normal,
         Fail,    ///< Status 503.
         Garbage, ///< Status 200 and bytes that mean nothing.
-        Cut      ///< Status 200, and the connection breaks in the middle of the body.
+        Cut,     ///< Status 200, and the connection breaks in the middle of the body.
+        Trickle  ///< Status 200, and the body a byte at a time, ten bytes a second: slow, and never still.
     };
 
     struct Request {
@@ -63,7 +64,7 @@ public:
 
     /// For scripts: "game", "login", "infos", "sync", "result", "gate", "add-mail", "get-mail",
     /// "delete-mail", "version", "list", "file", "tracking", "promotion", "photo"; and "normal", "fail",
-    /// "garbage", "cut".
+    /// "garbage", "cut", "trickle".
     static std::optional<Endpoint> endpointNamed(std::string_view name);
     static std::optional<Behaviour> behaviourNamed(std::string_view name);
 

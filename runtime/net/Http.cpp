@@ -4,6 +4,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <memory>
 
 namespace rt {
@@ -49,6 +52,10 @@ void setPolicy(CURL* curl, const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.timeout));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.timeout));
+    if (request.deadline > 0) {
+        const double milliseconds = std::min(std::ceil(request.deadline * 1000), double(INT_MAX));
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(milliseconds));
+    }
     // A proxy named by the environment would have a loopback of its own.
     if (isLoopback(request.url)) curl_easy_setopt(curl, CURLOPT_PROXY, "");
 }
@@ -127,6 +134,18 @@ void simulateHttpLatency(double seconds) {
 bool isTrustworthyUrl(const std::string& url) {
     const std::string scheme = partOf(url, CURLUPART_SCHEME);
     return scheme == "https" || (scheme == "http" && isLoopback(url));
+}
+
+std::string urlForLog(const std::string& url) {
+    const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+    for (const CURLUPart part :
+         {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS, CURLUPART_QUERY, CURLUPART_FRAGMENT})
+        curl_url_set(parsed.get(), part, nullptr, 0);
+    char* text = nullptr;
+    if (curl_url_get(parsed.get(), CURLUPART_URL, &text, 0) != CURLUE_OK) return {};
+    const Owned<char, curl_free> owner(text);
+    return text;
 }
 
 } // namespace rt

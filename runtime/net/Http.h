@@ -14,8 +14,10 @@ struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string body;
     std::vector<std::string> headers; ///< Whole lines: "Accept: text/plain".
-    /// Seconds to wait for a connection, and for the next byte. A slow download that moves is never cut off.
+    /// Seconds to wait for a connection, and for the next byte.
     int timeout = 20;
+    /// Seconds for the whole transfer, connection included, however steadily it moves; 0 for no limit.
+    double deadline = 0;
 };
 
 struct HttpResponse {
@@ -43,5 +45,8 @@ void setHttpTransport(HttpTransport transport);
 
 /// Whether nobody on the way can alter the answer: the address is HTTPS, or HTTP to this machine.
 bool isTrustworthyUrl(const std::string& url);
+
+/// The address without credentials, query or fragment, fit for a log. Empty when it does not parse.
+std::string urlForLog(const std::string& url);
 
 } // namespace rt

@@ -48,6 +48,10 @@ Update::Update() {
     currentVersion.set(UpdateUtil::getStringForKey(VersionKey, ""));
 }
 
+double Update::Pace::deadlineFor(std::uint64_t bytes) const {
+    return allowanceSeconds + static_cast<double>(bytes) / floorBytesPerSecond;
+}
+
 void Update::setStorageDirectory(const std::string& directory) {
     filesDirectory = directory + "up_files/";
     tempDirectory = directory + "up_tmp/";

@@ -3,6 +3,7 @@
 #include "engine/app/AppEvent.h"
 #include "runtime/core/Object.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -67,6 +68,18 @@ public:
         unsigned size = 0;
     };
     using FileList = std::vector<FileAttr>;
+
+    /// How long a transfer of a run may take before it fails as a broken one: a fixed allowance, and then the
+    /// listed size at the floor rate. The allowance covers a radio waking up, a TLS handshake and a busy
+    /// server; 4 KB a second is a tenth of a poor 3G connection, so that a steady download never runs out of
+    /// time and only a server that stalls or trickles does.
+    struct Pace {
+        /// Seconds for `bytes`, at least the allowance.
+        double deadlineFor(std::uint64_t bytes) const;
+
+        double allowanceSeconds = 60;
+        double floorBytesPerSecond = 4096;
+    };
 
     class Action;
 
@@ -167,6 +180,7 @@ public:
     Version currentVersion;
     Version packageVersion;
     std::string baseUrl;
+    Pace transferPace;
 
 private:
     Update();

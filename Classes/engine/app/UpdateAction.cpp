@@ -1,5 +1,6 @@
 #include "engine/app/Update.h"
 
+#include "engine/platform/PercentEncoding.h"
 #include "engine/platform/Platform.h"
 #include "engine/util/FileUtil.h"
 #include "engine/util/HttpRequestQueue.h"
@@ -22,8 +23,8 @@ bool escapes(const Update::FileAttr& file) {
     });
 }
 
-std::string urlOf(std::string path) {
-    return Update::instance()->baseUrl + Update::getURIFor("basedir") + util::replace(path, " ", "%20");
+std::string urlOf(const std::string& path) {
+    return Update::instance()->baseUrl + Update::getURIFor("basedir") + util::percentEncodePath(path);
 }
 
 } // namespace
@@ -52,8 +53,9 @@ void Update::Action::fetchFileList(Cate category) {
         run->onFileList(response);
     };
     // Updates carry scripts, and nothing but the connection vouches for them.
+    // The list's size is not known ahead: the allowance alone still carries a list of some thousand files.
     if (rt::isTrustworthyUrl(url))
-        LHttpRequest(url, onload).send();
+        LHttpRequest(url, onload).setDeadline(instance()->transferPace.deadlineFor(0)).send();
     else
         rt::Scheduler::shared().after(0, [=] { onload({.url = url}); });
     Platform::setKeepScreenWake(true);
@@ -68,7 +70,7 @@ bool Update::Action::setFileListFromServer(const std::string& text) {
 void Update::Action::onFileList(const rt::HttpResponse& response) {
     if (!response.succeeded) {
         rt::log("Update.fetchFileList.onload() failed. code=%d url=%s", response.status,
-                response.url.c_str());
+                rt::urlForLog(response.url).c_str());
         return finished(Status::ListFailed);
     }
     event.fire(Status::ListReceived);
@@ -95,7 +97,9 @@ void Update::Action::start() {
         queue->urls.push_back(file.url);
         totalBytes += file.size;
     }
-    queue->onRequest = rt::whileAlive(this, [this](HttpRequestQueue*, const rt::HttpRequest& request) {
+    queue->onRequest = rt::whileAlive(this, [this](HttpRequestQueue*, rt::HttpRequest& request) {
+        // A server that trickles would otherwise hold the run, and keep the screen awake, for hours.
+        request.deadline = instance()->transferPace.deadlineFor(files[queue->index].size);
         event.attr("url", request.url);
         report(Status::FileRequested);
     });

@@ -27,4 +27,13 @@ std::string percentEncodeUnsendable(std::string_view url) {
     return encodeWhere(url, [](unsigned char byte) { return byte <= ' ' || byte > '~' || byte == '#'; });
 }
 
+std::string percentEncodePath(std::string_view path) {
+    return encodeWhere(path, [](unsigned char byte) {
+        const bool alphanumeric =
+            (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
+        return !alphanumeric &&
+               std::string_view("-._~/").find(static_cast<char>(byte)) == std::string_view::npos;
+    });
+}
+
 } // namespace util

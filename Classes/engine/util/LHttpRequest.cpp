@@ -9,6 +9,11 @@ LHttpRequest& LHttpRequest::setPostData(std::string data) {
     return *this;
 }
 
+LHttpRequest& LHttpRequest::setDeadline(double seconds) {
+    request.deadline = seconds;
+    return *this;
+}
+
 LHttpRequest& LHttpRequest::send() {
     rt::sendHttp(request, callback);
     return *this;

@@ -8,6 +8,8 @@ public:
     explicit LHttpRequest(std::string url, rt::HttpCallback callback = {});
 
     LHttpRequest& setPostData(std::string data);
+    /// Seconds for the whole transfer; none by default.
+    LHttpRequest& setDeadline(double seconds);
     LHttpRequest& send();
 
     /// Is given every response, failed or not, on the main thread. May be empty.

@@ -111,10 +111,11 @@ void GM::requestServerVersion() {
 
     const std::string url = update->baseUrl + Update::getURIFor("version");
     if (Config::isDebug())
-        rt::log("GM.requestServerVersion() requesting verSrv from %s\nup.dir=%s", url.c_str(),
+        rt::log("GM.requestServerVersion() requesting verSrv from %s\nup.dir=%s", rt::urlForLog(url).c_str(),
                 update->filesDirectory.c_str());
     if (!rt::isTrustworthyUrl(url))
-        return rt::log("GM.requestServerVersion() refuses the insecure address %s", url.c_str());
+        return rt::log("GM.requestServerVersion() refuses the insecure address %s",
+                       rt::urlForLog(url).c_str());
 
     LHttpRequest(url, [this, update](const rt::HttpResponse& response) {
         if (update->serverVersion.wasSet()) return;
@@ -122,6 +123,9 @@ void GM::requestServerVersion() {
             onServerVersion(response.body);
         else if (response.status == httpNotFound)
             update->serverVersion = update->getCurVersion(true); // A fresh install has no version of its own.
+        else
+            rt::log("GM.requestServerVersion.onload() failed. code=%d url=%s reason=%s", response.status,
+                    rt::urlForLog(response.url).c_str(), response.error.c_str());
     }).send();
 }
 

@@ -28,6 +28,8 @@ protected:
         publish(1);
     }
 
+    ~Updating() override { update.transferPace = {}; }
+
     static std::string contentOf(const std::string& path, int edition) {
         return std::string(100, '#') + path + std::to_string(edition);
     }
@@ -124,6 +126,48 @@ TEST_F(Updating, InterruptedAtAnyFileItInstallsNothingAndCompletesNextTime) {
             EXPECT_EQ(std::ranges::count(run(), '7'), 3 - spared);
             EXPECT_EQ(installed(edition), 3);
         }
+    }
+}
+
+TEST_F(Updating, GivesUpOnAFileThatTricklesAndTakesItUpNextTime) {
+    // Tight enough that ten bytes a second fail within the test, loose enough for the loopback.
+    update.transferPace = {.allowanceSeconds = 0.5, .floorBytesPerSecond = 1000};
+    servers.setBehaviour(Endpoint::UpdateFile, Behaviour::Trickle, 1);
+    EXPECT_EQ(run(), "01347455");
+    EXPECT_EQ(installed(1), 0);
+
+    servers.setBehaviour(Endpoint::UpdateFile, Behaviour::Normal);
+    EXPECT_EQ(run(), "01347476");
+    EXPECT_EQ(installed(1), 3);
+    const auto requests = servers.requests(Endpoint::UpdateFile);
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[2].target, requests[1].target);
+}
+
+TEST_F(Updating, RequestsEveryListedNameByItsEncodedPath) {
+    const std::pair<std::string, std::string> names[] = {
+        {"mission/a%20b.json", "mission/a%2520b.json"},
+        {"c#1.json", "c%231.json"},
+        {"why?.json", "why%3F.json"},
+        {"a+b=c&d.json", "a%2Bb%3Dc%26d.json"},
+        {"mission/\xc3\xa9t\xc3\xa9 1~_-.json", "mission/%C3%A9t%C3%A9%201~_-.json"}};
+    JsonHelper::Document list;
+    for (const auto& [path, encoded] : names) {
+        test::writeFile("pack/update/res/" + path, contentOf(path, 1));
+        list.setValue(path, JsonHelper::Document()
+                                .setValue("ts", 1)
+                                .setValue("s", contentOf(path, 1).size())
+                                .setValue("b", 70));
+    }
+    publishList(list.toString());
+    EXPECT_EQ(run(), "01347474747476");
+
+    const std::vector<desktop::LoopbackServers::Request> requests = servers.requests(Endpoint::UpdateFile);
+    ASSERT_EQ(requests.size(), std::size(names));
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const auto& [path, encoded] = names[i];
+        EXPECT_EQ(requests[i].target, "/update/res/" + encoded);
+        EXPECT_EQ(test::readFile(update.filesDirectory + path), contentOf(path, 1)) << path;
     }
 }
 

@@ -172,6 +172,18 @@ TEST_F(VersionCheck, AsksNoUnprotectedServer) {
     EXPECT_TRUE(servers.requests(desktop::LoopbackServers::Endpoint::UpdateVersion).empty());
 }
 
+TEST_F(VersionCheck, LogsAFailureWithTheAddressButNoCredentials) {
+    const test::LogCapture log;
+    servers.setBehaviour(desktop::LoopbackServers::Endpoint::UpdateVersion,
+                         desktop::LoopbackServers::Behaviour::Fail);
+    const std::string bare = address;
+    address.replace(address.find("127.0.0.1"), 0, "player:secret@");
+    check();
+    EXPECT_TRUE(log.contains("GM.requestServerVersion.onload() failed. code=503 url=" + bare +
+                             "/res-ver/version.txt reason=HTTP status 503"));
+    EXPECT_FALSE(log.contains("secret"));
+}
+
 TEST_F(VersionCheck, AServerWithoutAVersionIsNotAskedAgain) {
     EXPECT_EQ(check(), "");
     GM::getInstance()->requestServerVersion();

@@ -55,6 +55,19 @@ TEST_F(Http, ABrokenTransferFailsWithItsStatusAndWhatArrived) {
     EXPECT_EQ(response.body, "01234");
 }
 
+TEST_F(Http, EndsATransferThatOutlastsItsDeadlineHoweverSteadily) {
+    test::writeFile("photos/1.png", "0123456789");
+    servers.setBehaviour(Endpoint::Photo, Behaviour::Trickle);
+    const rt::HttpResponse response = fetch({.url = servers.url() + "/photos/1.png", .deadline = 0.35});
+    EXPECT_FALSE(response.succeeded);
+    EXPECT_EQ(response.status, 200);
+    EXPECT_LT(response.body.size(), 10u);
+    EXPECT_NE(response.error.find("Timeout"), std::string::npos) << response.error;
+
+    // Without a deadline it is merely slow.
+    EXPECT_EQ(fetch({.url = servers.url() + "/photos/1.png"}).body, "0123456789");
+}
+
 TEST_F(Http, HasNoStatusWithoutAResponse) {
     const std::string secret = "file://" + test::writeFile("secret", "key");
     const std::string noTls = "https" + servers.url().substr(4) + "/prompt.php";
@@ -99,6 +112,12 @@ TEST_F(Http, RefusesACertificateThatNobodyVouchesFor) {
     impostor.stop();
     EXPECT_EQ(response.status, rt::HttpResponse::NoResponse);
     EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
+}
+
+TEST(UrlForLog, KeepsNoCredentialsOrQuery) {
+    EXPECT_EQ(rt::urlForLog("https://player:secret@example.invalid:8080/res/a%20b?key=secret#x"),
+              "https://example.invalid:8080/res/a%20b");
+    EXPECT_EQ(rt::urlForLog("not an address"), "");
 }
 
 TEST(TrustworthyUrl, IsHttpsOrThisMachine) {
