@@ -70,6 +70,7 @@ void BossGrid::play8AttackMotion() {
 void BossGrid::onPlayMotionHandler(const std::string& completedMovement) {
     if (completedMovement == deathMovement)
         getItem()->setVisible(false);
-    else if (completedMovement != strongMovement)
+    else if (completedMovement == weakMovement || completedMovement == hurtMovement ||
+             completedMovement == attackMovement)
         play2RestMotion();
 }

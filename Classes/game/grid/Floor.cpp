@@ -33,7 +33,7 @@ std::optional<std::string> Floor::getImagePathAt(int entry) {
 
 void Floor::setHP(int hitPoints, bool) {
     hp = hitPoints;
-    if (hp < 1) return setItem(nullptr, 0);
+    if (hp < 1 && childWithTag(pictureTag)) return setItem(nullptr, 0);
 
     const LuaVal& looks = getConfigFor("bg");
     if (!childWithTag(pictureTag)) {

@@ -24,7 +24,8 @@ public:
     }
 
     int getHP() const { return hp; }
-    /// Below 1 the tile shows nothing.
+    /// Below 1 a tile that shows its layers stops showing them; one that shows nothing yet takes the look
+    /// that config.grid.floor.bg gives that count.
     void setHP(int hitPoints, bool hit = false);
     /// Tells whether no layer is left.
     bool onEliminate(int layers);

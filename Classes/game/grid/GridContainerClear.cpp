@@ -115,11 +115,11 @@ void GridContainer::effectController(Coordina cell, float delay) {
     });
 }
 
-/// Lands one hit on the item that is in the cell now. `colour` is that of the match beside it, if any.
+/// Lands one hit on the item that is in the cell now, treated as the kind it was when the hit began.
+/// `colour` is that of the match beside it, if any.
 void GridContainer::onClearCompleteHandler(Coordina cell, float delay, GridType colour) {
-    later(delay, [this, target = targetAt(cell), colour] {
+    later(delay, [this, target = targetAt(cell), code = codeAt(cell), colour] {
         if (!isInPlace(target)) return;
-        const GridType code = codeAt(target.cell);
         if (GridCode::isAnimal(code))
             onItemGridClearCompleteHandler(target.cell);
         else if (GridCode::isPowerUp(code))

@@ -68,8 +68,9 @@ void GridContainer::celebrate() {
     if (game().getIsMissionComplete()) return;
     game().performIsMissionCompleteEvent(true);
     ui().forbidTouch();
-    MissionComplete::show(true, game().getEffectTop(), guarded([this] {
-                              if (!hasMovesLeft()) return game().setGameStatus(STATUS_WON);
+    // Moves that arrive while the banner is up do not decide between the bonus run and the end.
+    MissionComplete::show(true, game().getEffectTop(), guarded([this, movesLeft = hasMovesLeft()] {
+                              if (!movesLeft) return game().setGameStatus(STATUS_WON);
                               game().setGameStatus(STATUS_GRAND_FINALE);
                               grandFinal();
                           }));

@@ -5,6 +5,7 @@
 #include "game/main/MissionManager.h"
 #include "runtime/actions/Actions.h"
 #include "runtime/armature/Armature.h"
+#include "runtime/core/Log.h"
 
 #include <algorithm>
 
@@ -100,6 +101,7 @@ float ItemGrid::dropTo(rt::Vec2 point, std::function<void()> callback) {
 }
 
 void ItemGrid::move(DIRECTION towards, std::function<void()> callback) {
+    RT_ASSERT(item, "Current animal is null!");
     direction = towards;
     const Coordina step = Towards::direction(towards);
     if (step == Coordina{0, 0}) {

@@ -11,6 +11,7 @@
 #include "runtime/core/Log.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -22,8 +23,9 @@ constexpr GridTypeInterval::Interval frontBoosters{GridCode::preGameRocketCrossA
                                                    GridCode::preGameAddStep + 1};
 constexpr const char* tutorialFile = "FTUE.json";
 
-void logUnreadable(const std::string& name) {
-    rt::log("read json file[%s] error!", name.c_str());
+/// For a file that gave back no text, the data-file reader having found it missing or unreadable.
+void printUnreadable(const std::string& text) {
+    std::printf("read json file[%s] error!\n", text.c_str());
 }
 
 } // namespace
@@ -38,8 +40,10 @@ MissionManager::MissionManager() {
 }
 
 void MissionManager::ftueConfigParse() {
+    const std::string text = DataManager::loadFileCrypto(tutorialFile);
+    if (text.empty()) return printUnreadable(text);
     JsonHelper::Document document;
-    if (!document.parse(DataManager::loadFileCrypto(tutorialFile))) return logUnreadable(tutorialFile);
+    if (!document.parse(text)) return rt::log("%s is not JSON", tutorialFile);
     for (const auto& [missionNumber, pairs] : document.view().members())
         for (const JsonView pair : pairs.elements())
             ftueFixedCells[missionNumber].push_back({.col = pair[1].asInt(), .row = pair[0].asInt()});
@@ -56,8 +60,10 @@ Mission* MissionManager::missionParseText(const std::string& text, const std::st
 
     auto level = std::make_unique<Mission>();
     if (const char* reason = LevelReader::read(text, *level)) {
-        logUnreadable(name);
-        if (!text.empty()) rt::log("%s cannot be played: %s", name.c_str(), reason);
+        if (text.empty())
+            printUnreadable(text);
+        else
+            rt::log("%s cannot be played: %s", name.c_str(), reason);
         return nullptr;
     }
     mission = std::move(level);

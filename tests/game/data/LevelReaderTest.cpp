@@ -36,8 +36,10 @@ TEST(LevelReader, ReadsEveryPartOfALevel) {
 }
 
 TEST(LevelReader, RefusesAnUnsoundLevelByName) {
+    const auto isRefused = [] {
+        return !missions().getDataHelper() && missions().getMission()->cells().empty();
+    };
     const std::string unsound[] = {
-        "",
         "{\"map\": {",
         "[]",
         R"({"map": 3})",
@@ -55,9 +57,15 @@ TEST(LevelReader, RefusesAnUnsoundLevelByName) {
         const test::LogCapture log;
         EXPECT_FALSE(missions().missionParseText(text, "mission/9.json")) << text;
         EXPECT_TRUE(log.contains("mission/9.json"));
-        EXPECT_FALSE(missions().getDataHelper());
-        EXPECT_TRUE(missions().getMission()->cells().empty());
+        EXPECT_TRUE(isRefused());
     }
+
+    // No text at all is what the data-file reader gives back for a missing or unreadable file.
+    load({{{10}}});
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(missions().missionParseText("", "mission/9.json"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "read json file[] error!\n");
+    EXPECT_TRUE(isRefused());
 }
 
 TEST(LevelReader, ReadsLevelsAndTheTutorialsCellsFromFiles) {

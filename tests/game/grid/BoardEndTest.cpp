@@ -151,6 +151,26 @@ TEST_F(BoardEnd, MovesBoughtDuringAShuffleOrAfterTheWinInterruptNeither) {
     EXPECT_TRUE(reaches(STATUS_LEAVING));
 }
 
+TEST_F(BoardEnd, MovesThatChangeUnderTheWinBannerLeaveWhatFollowsIt) {
+    struct Case {
+        int moves, movesDuringBanner;
+        std::vector<int> statuses;
+    };
+    const Case cases[] = {
+        {0, 2, {STATUS_POWER_UP_CLEAN, STATUS_WON, STATUS_LEAVING}},
+        {2,
+         0,
+         {STATUS_POWER_UP_CLEAN, STATUS_GRAND_FINALE, STATUS_GRAND_FINALE_DONE, STATUS_WON, STATUS_LEAVING}},
+    };
+    for (const Case& each : cases) {
+        start({.grid = {{10, 20, 30}}, .moves = each.moves, .goals = "[]"});
+        ASSERT_TRUE(runUntil([] { return game().getIsMissionComplete(); }));
+        MissionManager::sharedManager()->getDataHelper()->setLimitStep(each.movesDuringBanner);
+        EXPECT_EQ(statusesUntil(STATUS_LEAVING), each.statuses);
+        EXPECT_EQ(mission().getLimitStepNum(), each.movesDuringBanner);
+    }
+}
+
 TEST_F(BoardEnd, TheBonusRunSpendsEveryMoveWhateverItsColumnsHold) {
     struct Case {
         Rows grid;

@@ -132,6 +132,15 @@ TEST_F(Items, FallAndSlideOntoTheirCell) {
     test::runFor(0.3f);
     EXPECT_NEAR(item->position().y, 160, 0.01);
     EXPECT_EQ(swaps, 1);
+
+    // Only animated items are swapped: one without a picture is a fault, which the move outlives.
+    ItemGrid* bare = ItemFactroy::getInstance()->creatItemGrid(-45);
+    board->addChild(bare);
+    bare->move(DIRECTION::Up, [&] { ++swaps; });
+    EXPECT_EQ(log.faults, std::vector<std::string>{"Assert failed: Current animal is null!"});
+    log.faults.clear();
+    test::runFor(0.3f);
+    EXPECT_EQ(swaps, 2);
 }
 
 TEST_F(Items, ComeToRestInTheMiddleHoweverMotionsOverlap) {
@@ -158,6 +167,12 @@ TEST_F(Items, TheBossAttacksInTurnAndShowsItsMood) {
         test::runFor(1.2f);
         EXPECT_EQ(movementOf(boss), mood);
     }
+    // Its mood returns after an attack; movements that are not of a fight are left where they end.
+    for (const auto& [movement, after] : {std::pair{"4", "2"}, {"0", "0"}, {"1", "1"}}) {
+        boss->getItem()->animation().play(movement, {.loop = rt::Playback::once});
+        test::runFor(1);
+        EXPECT_EQ(movementOf(boss), after) << movement;
+    }
     EXPECT_TRUE(boss->subtractHp(50));
     boss->play4ClearMotion();
     boss->play8AttackMotion();
@@ -167,9 +182,10 @@ TEST_F(Items, TheBossAttacksInTurnAndShowsItsMood) {
 
 TEST_F(Items, AFloorShowsItsLayersAndNothingBelowOne) {
     Config::edit("grid.floor.ani.path").set(test::writeArmature("ani.json", "ani", {"1"}));
-    Config::edit("grid.floor.bg.path").set(test::writeArmature("sand.json", "sand", {"thin", "thick"}));
+    Config::edit("grid.floor.bg.path")
+        .set(test::writeArmature("sand.json", "sand", {"bare", "thin", "thick"}));
     Config::edit("grid.floor.bg.name").set("sand");
-    for (const auto& [layers, movement] : {std::pair{1, "thin"}, {2, "thick"}}) {
+    for (const auto& [layers, movement] : {std::pair{0, "bare"}, {1, "thin"}, {2, "thick"}}) {
         LuaVal key;
         key.set(layers);
         Config::edit("grid.floor.bg").insert(key).insert("act").set(movement);
@@ -180,6 +196,9 @@ TEST_F(Items, AFloorShowsItsLayersAndNothingBelowOne) {
     EXPECT_FALSE(floor->onEliminate(1));
     EXPECT_EQ(movementOf(floor), "thin");
     EXPECT_TRUE(floor->onEliminate(1));
-    EXPECT_TRUE(floor->onEliminate(1));
     EXPECT_TRUE(floor->children().empty());
+    // One that has shown nothing yet is given the look of its count, whatever that is.
+    const Floor* bare = Floor::create(0);
+    ASSERT_TRUE(bare->getItem());
+    EXPECT_EQ(movementOf(bare), "bare");
 }
