@@ -57,7 +57,9 @@ void AsyncNode::addImage(const std::string& image) {
         plistTextures[image] = *texture;
         file = rt::files::folderOf(image) + *texture;
     }
-    if (!rt::TextureCache::shared().find(file)) images.insert(file);
+    // A texture without a single pixel is not taken for the picture.
+    const rt::Texture* cached = rt::TextureCache::shared().find(file);
+    if (!cached || cached->size().width < 1 || cached->size().height < 1) images.insert(file);
 }
 
 void AsyncNode::addCallback(Callback callback) {
@@ -122,6 +124,8 @@ void AsyncNode::onload_image(bool loaded) {
 void AsyncNode::complete() {
     status = AsyncNodeLoadStatus::Loaded;
     loadedNode = buildNode();
-    for (const Callback& callback : std::exchange(targetCallbacks, {})) callback(loadedNode, this);
+    // Each target goes as soon as it has been called.
+    for (Callback& callback : std::exchange(targetCallbacks, {}))
+        std::exchange(callback, {})(loadedNode, this);
     for (const Callback& callback : std::exchange(functionCallbacks, {})) callback(loadedNode, this);
 }

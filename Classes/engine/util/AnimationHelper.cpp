@@ -14,15 +14,21 @@ constexpr float atOnceBelow = 1e-8f;
 /// One play. Its armature's event receivers own it, so it ends with the armature or with the next play.
 class AnimationCallbackObject final : public rt::Object {
 public:
-    explicit AnimationCallbackObject(AnimationVar play) : var(std::move(play)), waiting(var.armature) {}
+    explicit AnimationCallbackObject(AnimationVar play)
+        : var(std::move(play)), waiting(var.armature), watched(var.armature) {}
+
+    /// A play that kept its armature hidden until it began, and is cut off before its movement completes,
+    /// leaves the armature hidden again.
+    ~AnimationCallbackObject() override {
+        if (watched && var.onComplete && var.hideUntilStart) watched->setVisible(false);
+    }
 
     void start() {
         const rt::Ref<rt::Armature> armature = std::move(waiting);
         if (armature->references() == 1) return;
-        if (var.hideUntilStart) armature->setVisible(true);
-
         rt::ArmatureAnimation& animation = armature->animation();
-        listenTo(animation);
+        listenTo(animation); // Lets go of the play before, which may hide the armature.
+        if (var.hideUntilStart) armature->setVisible(true);
         const rt::Playback playback{var.durationTo, var.durationTween, var.loop, var.tweenEasing};
         if (var.index >= 0 && var.index < animation.movementCount())
             animation.play(var.index, playback);
@@ -50,6 +56,7 @@ private:
 
     AnimationVar var;
     rt::Ref<rt::Armature> waiting; ///< Until the start.
+    rt::Weak<rt::Armature> watched;
 };
 
 } // namespace
@@ -57,7 +64,7 @@ private:
 void AnimationHelper::loadArmatureInfo(const std::string& file, int seconds) {
     static ArmatureReleasePool* pool = ArmatureReleasePool::create();
     rt::ArmatureCache::shared().load(file);
-    pool->addInfo(file, seconds);
+    if (seconds >= 1) pool->addInfo(file, seconds);
 }
 
 rt::Armature* AnimationHelper::getArmature(const std::string& name) {

@@ -22,6 +22,7 @@ struct AnimationVar {
 
     rt::Armature* armature = nullptr;
     float delay = 0; ///< Seconds.
+    /// Also hides it again when a newer play cuts this one off before its movement completes.
     bool hideUntilStart = false;
     int index = -1;
     std::string name = {}; ///< Used when the armature has no movement at `index`.
@@ -41,7 +42,8 @@ class AnimationHelper final {
 public:
     static constexpr int keepLoaded = -1;
 
-    /// Makes the armatures of an export file known for at least `seconds`; less than 1 keeps them for good.
+    /// Makes the armatures of an export file known for at least `seconds`. Less than 1 sets no time, and
+    /// leaves an unload that an earlier call set as it is.
     static void loadArmatureInfo(const std::string& file, int seconds = keepLoaded);
     /// A new armature of a loaded file; an unknown name is a logged fault and gives an empty one.
     static rt::Armature* getArmature(const std::string& name);

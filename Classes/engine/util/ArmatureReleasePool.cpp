@@ -3,8 +3,6 @@
 #include "runtime/armature/ArmatureCache.h"
 #include "runtime/core/Scheduler.h"
 
-#include <algorithm>
-
 ArmatureReleasePool* ArmatureReleasePool::create() {
     auto* pool = rt::make<ArmatureReleasePool>();
     rt::Scheduler::shared().every(pool, "age", 1, [pool](float) { pool->onEveryInterval(); });
@@ -12,16 +10,20 @@ ArmatureReleasePool* ArmatureReleasePool::create() {
 }
 
 void ArmatureReleasePool::addInfo(const std::string& file, int seconds) {
-    if (seconds < 1) {
-        secondsLeft.erase(file);
-        return;
-    }
-    int& left = secondsLeft[file];
-    left = std::max(left, seconds);
+    const auto [listed, added] = secondsLeft.try_emplace(file, seconds);
+    int& left = listed->second;
+    if (!added && left >= 0 && (seconds > left || seconds < 0)) left = seconds;
 }
 
 void ArmatureReleasePool::onEveryInterval() {
-    for (auto& [file, left] : secondsLeft)
-        if (--left < 0) rt::ArmatureCache::shared().unload(file);
-    std::erase_if(secondsLeft, [](const auto& entry) { return entry.second < 0; });
+    for (auto entry = secondsLeft.begin(); entry != secondsLeft.end();) {
+        auto& [file, left] = *entry;
+        if (left > 0) {
+            --left;
+            ++entry;
+            continue;
+        }
+        if (left == 0) rt::ArmatureCache::shared().unload(file);
+        entry = secondsLeft.erase(entry);
+    }
 }

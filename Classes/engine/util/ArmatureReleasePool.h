@@ -11,7 +11,8 @@ public:
     /// Its time runs from its creation.
     static ArmatureReleasePool* create();
 
-    /// Keeps the file for at least that long; below 1 second, for good.
+    /// Unloads the file about that long from now, unless it is already due later. A negative time lets go of
+    /// a pending unload; a file first listed with 0 goes at the next tick.
     void addInfo(const std::string& file, int seconds);
 
 private:

@@ -80,7 +80,7 @@ std::vector<CellOutline::Turn> CellOutline::innerCorners(Cell cell) const {
 }
 
 rt::Vec2 BorderLayout::placeOf(Cell background) const {
-    return asPoint(background) * cell.extent() + border.centre();
+    return asPoint(background) * cell.extent() + halfBorder;
 }
 
 rt::Vec2 BorderLayout::placeOf(CellOutline::Turn turn) const {
@@ -91,7 +91,7 @@ rt::Vec2 BorderLayout::placeOf(const CellOutline::Edge& edge) const {
     constexpr CellOutline::Corner starts[] = {CellOutline::TopLeft, CellOutline::TopRight,
                                               CellOutline::BottomLeft, CellOutline::TopLeft};
     const int along = edge.isHorizontal() ? 0 : 1;
-    const float half = border.centre()[along];
+    const float half = halfBorder[along];
 
     rt::Vec2 place = placeOf(CellOutline::Turn{edge.cell, starts[edge.side]});
     place[along] = std::trunc(place[along] + half);
@@ -102,9 +102,12 @@ rt::Vec2 BorderLayout::placeOf(const CellOutline::Edge& edge) const {
 rt::Vec2 BorderLayout::scaleOf(const CellOutline::Edge& edge) const {
     const int along = edge.isHorizontal() ? 0 : 1;
     const float pieceLength = innerRect().size().extent()[along];
-    const float extensions = static_cast<float>(edge.startRunsOn + edge.endRunsOn) * border.centre()[along];
+    const float cellLength = cell.extent()[along];
+    // Shortened at both ends, the piece keeps its length; running on at one end, it spans the cell but half
+    // the border; at both, the whole cell.
+    const float lengths[] = {pieceLength, cellLength - halfBorder[along], cellLength};
 
     rt::Vec2 scale{1, 1};
-    scale[along] = (pieceLength + extensions) / pieceLength;
+    scale[along] = lengths[edge.startRunsOn + edge.endRunsOn] / pieceLength;
     return scale;
 }

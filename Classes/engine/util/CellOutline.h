@@ -68,7 +68,10 @@ private:
 /// left corners, counted right and down from the top left corner of the whole drawing.
 struct BorderLayout {
     rt::Size cell;
-    rt::Size border; ///< The band's thickness, and so the size of a corner piece.
+    rt::Size border; ///< The band's thickness in whole points, and so the size of a corner piece.
+    /// Half the frame's excess over a cell, not rounded to whole points like `border`: how far in the cells
+    /// begin.
+    rt::Vec2 halfBorder = border.centre();
 
     /// The middle of the nine-grid whose rim is one cell's border.
     rt::Rect innerRect() const {

@@ -28,8 +28,8 @@ bool facesOutward(const CellOutline& outline, CellOutline::Cell cell, CellOutlin
 } // namespace
 
 DrawFrameHelper::DrawFrameHelper(rt::Size frameSize, rt::Size backgroundSize)
-    : layout{wholePoints(backgroundSize.extent()),
-             wholePoints(frameSize.extent() - backgroundSize.extent())} {}
+    : layout{wholePoints(backgroundSize.extent()), wholePoints(frameSize.extent() - backgroundSize.extent()),
+             (frameSize.extent() - backgroundSize.extent()) * 0.5f} {}
 
 void DrawFrameHelper::init(const rt::SpriteFrame* frame, rt::SpriteFrame* background) {
     const Grid9Frames pieces = extractGrid9(frame, layout.innerRect());

@@ -41,6 +41,7 @@ void GUIUtil::purgeAll() {
 }
 
 void GUIUtil::age(float dt) {
+    if (dt < 0) return;
     for (auto& [file, info] : widgets) info.secondsLeft -= dt;
     std::erase_if(widgets, [](const auto& entry) { return entry.second.secondsLeft <= expiredBelow; });
     stopTimerIfEmpty();

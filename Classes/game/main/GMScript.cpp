@@ -52,7 +52,7 @@ void showSupportPanel() {
 }
 
 rt::ui::Widget* decorateButton(rt::ui::Widget* widget) {
-    DecorateButton::decorate(widget);
+    if (widget) DecorateButton::decorate(widget);
     return widget;
 }
 

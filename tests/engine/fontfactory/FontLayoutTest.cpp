@@ -3,6 +3,7 @@
 #include "engine/fontfactory/FontLibrary.h"
 #include "engine/fontfactory/FontNode.h"
 #include "runtime/render/FrameCache.h"
+#include "runtime/scene/Sprite.h"
 #include "runtime/text/Label.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Pixels.h"
@@ -107,6 +108,24 @@ TEST_F(FontLayout, AMissingGlyphOrBlankSendsTheWholeTextToTheSystemFont) {
 
     EXPECT_TRUE(show("A", 0, 'L', "tight")->isBitmap());
     EXPECT_FALSE(show("A", 90, 'L', "tight")->isBitmap());
+}
+
+TEST_F(FontLayout, TheSystemFontCanBeReadOnAGroundOfItsOwnColour) {
+    // As most of the formats are: white, for texts that are drawn on pale cards.
+    CustomTextFac::getInstance()->setCustomTextFormat("f", "Sans", 30, 0xFFFFFF);
+    rt::Node* scene = test::startScene();
+    auto* ground = rt::Sprite::fromFile(test::writePng("ground.png", 300, 300, rt::white));
+    ground->setAnchor({0, 0});
+    scene->addChild(ground);
+    FontNode* node = show("A\nB");
+    node->setPosition({150, 150});
+    scene->addChild(node);
+
+    const test::Picture picture = test::drawScene();
+    int dark = 0;
+    for (int y = 100; y < 200; ++y)
+        for (int x = 100; x < 200; ++x) dark += picture.at(x, y).r < 128;
+    EXPECT_GT(dark, 20);
 }
 
 TEST_F(FontLayout, NothingToDrawAnswersAsEmpty) {

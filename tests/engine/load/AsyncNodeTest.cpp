@@ -68,6 +68,28 @@ TEST_F(Preloading, CollectsTheSheetsOfSeveralArmatures) {
     EXPECT_FALSE(textures.find("crab0.png") || textures.find("ui/sheet.png"));
 }
 
+TEST_F(Preloading, SkipsOnlyTexturesWithPixelsAndLetsGoOfEachTargetAfterItsCall) {
+    auto& textures = rt::TextureCache::shared();
+    const auto cache = [&](const char* file, rt::Size size) {
+        textures.add(file, rt::make<rt::Texture>(size, [] { return rt::Image(); }));
+    };
+    cache("empty.png", {0, 0});
+    cache("line.png", {8, 0});
+    cache("dot.png", {1, 1});
+    const rt::Ref loader = AsyncNode::create("back.png");
+    for (const char* file : {"empty.png", "line.png", "dot.png"}) loader->addImage(file);
+    EXPECT_THAT(loader->getImages(), ElementsAre("back.png", "empty.png", "line.png"));
+
+    rt::Weak<rt::Object> first = rt::make<rt::Object>();
+    bool firstGoneInTime = false;
+    loader->addCallback(first, record);
+    loader->addCallback(rt::make<rt::Object>(), [&](rt::Node*, AsyncNode*) { firstGoneInTime = !first; });
+    loader->loadStart();
+    test::runFor(0.5f);
+    EXPECT_EQ(built.size(), 1u);
+    EXPECT_TRUE(firstGoneInTime);
+}
+
 TEST_F(Preloading, RetriesAnImageForAWhileButNotForever) {
     test::writeFile("late.png", "not yet");
     AsyncNode::loadFromFile("late.png", record);

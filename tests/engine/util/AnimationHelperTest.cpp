@@ -31,9 +31,13 @@ TEST_F(Animations, HidesThenEntersThenLoops) {
     test::runFor(3);
     EXPECT_EQ(sign->animation().movementName(), "wait");
     EXPECT_TRUE(sign->animation().isPlaying());
+
+    // Its entry is over, so a newer play leaves it shown.
+    AnimationHelper::playAnimation({.armature = sign, .index = 2});
+    EXPECT_TRUE(sign->isVisible());
 }
 
-TEST_F(Animations, ANewerPlayTakesOverWithoutHiding) {
+TEST_F(Animations, ANewerPlayTakesOverAndHidesAnEntryItCutShort) {
     AnimationHelper::playAnimationWithEnterLoop(sign, 0, 0, 1);
     test::runFor(0.2f);
     int loops = 0;
@@ -42,10 +46,17 @@ TEST_F(Animations, ANewerPlayTakesOverWithoutHiding) {
             {.armature = sign, .index = 2, .loop = 1, .onLoopComplete = [&] { ++loops; }});
     };
     AnimationHelper::playAnimation({.armature = sign, .index = 3, .name = "exit", .onComplete = again});
+    EXPECT_FALSE(sign->isVisible());
     test::runFor(3);
-    EXPECT_TRUE(sign->isVisible());
+    EXPECT_FALSE(sign->isVisible());
     EXPECT_EQ(sign->animation().movementName(), "exit");
     EXPECT_EQ(loops, 1);
+
+    // Cut short by another entry, which shows it.
+    AnimationHelper::playAnimationWithEnterLoop(sign, 0, 0, 1);
+    test::runFor(0.2f);
+    AnimationHelper::playAnimationWithEnterLoop(sign, 0, 2, 1);
+    EXPECT_TRUE(sign->isVisible());
 }
 
 TEST_F(Animations, LetsGoOfARemovedArmatureAndReportsABadMovement) {
@@ -68,9 +79,12 @@ TEST_F(Animations, KeepsAFileForTheLongestRequest) {
     const auto isLoaded = [](const char* name) { return rt::ArmatureCache::shared().find(name) != nullptr; };
     loadTwice("longer", 3, 10);
     loadTwice("shorter", 10, 3);
-    loadTwice("kept", 3, -1);
+    loadTwice("timed", 3, AnimationHelper::keepLoaded);
+    loadTwice("kept", AnimationHelper::keepLoaded, 0);
 
-    test::runFor(9.5f);
+    test::runFor(4.5f);
+    EXPECT_FALSE(isLoaded("timed")) << "a load without a time leaves the earlier one's";
+    test::runFor(5);
     EXPECT_TRUE(isLoaded("longer") && isLoaded("shorter"));
     test::runFor(2.5f);
     EXPECT_FALSE(isLoaded("longer") || isLoaded("shorter"));

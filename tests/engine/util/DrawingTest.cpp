@@ -93,6 +93,23 @@ TEST(DrawFrame, TreatsTheOuterRingAsContextUnlessWhole) {
     EXPECT_EQ(picture.at(54, 34), test::green);
 }
 
+TEST(DrawFrame, SetsTheCellsInByHalfAnUnroundedBorder) {
+    test::startScene();
+    const std::string file = test::writePng("frame.png", 28, 28, test::red);
+    auto* frame =
+        rt::make<rt::SpriteFrame>(rt::FrameCache::wholeFile(file)->texture(), rt::Rect{0, 0, 27.5, 27.5});
+    auto* fill = rt::FrameCache::wholeFile(test::writePng("fill.png", 20, 20, test::green));
+
+    // Per cell: three edges and two corners of three quarters; then the two backgrounds.
+    const auto sprites = EngineUtil::createDrawFrame({{true, true}}, frame, fill, true);
+    ASSERT_EQ(sprites.size(), 20u);
+    EXPECT_EQ(sprites[18]->position(), rt::Vec2(3.75f, 23.25f));
+    EXPECT_EQ(sprites[19]->position(), rt::Vec2(23.75f, 23.25f));
+    // The left cell's top runs on into the right cell's, and so reaches half the border short of its cell.
+    EXPECT_EQ(sprites[0]->position(), rt::Vec2(6, 27));
+    EXPECT_FLOAT_EQ(sprites[0]->scale().x, (20 - 3.75f) / 13);
+}
+
 TEST(GrayHelper, GreysASubtreeAndBringsItsColoursBack) {
     rt::Node* scene = test::startScene();
     rt::files::setPackageRoot(test::sourceDir() + "content/files");

@@ -120,6 +120,13 @@ TEST(GM, LoadsDownloadedScriptsPlainScrambledOrEmpty) {
     EXPECT_EQ(GM::runScript("missing.lua", false), -1);
 }
 
+TEST(GM, DecoratesNoButtonForANilWidget) {
+    loadPlain("");
+    const test::LogCapture log;
+    EXPECT_TRUE(rt::script::runString("assert(DecorateButton(nil) == nil)"));
+    EXPECT_FALSE(log.contains("button is null"));
+}
+
 class VersionCheck : public testing::Test {
 protected:
     /// Returns the packages that the answers announced.
