@@ -142,4 +142,9 @@ bool isOnScreen(const Node& node) {
     return node.isShown();
 }
 
+void abandonPresses(Node& root) {
+    if (auto* widget = dynamic_cast<Widget*>(&root); widget && widget->isPressed()) widget->abandonPress();
+    for (Node* child : root.children()) abandonPresses(*child);
+}
+
 } // namespace rt::ui

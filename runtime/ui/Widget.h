@@ -95,4 +95,8 @@ private:
 /// Whether the node is shown and lies below no disabled widget.
 bool isOnScreen(const Node& node);
 
+/// `abandonPress` for every pressed widget in the tree: what comes up over them is not to be pressed through
+/// by a finger that was already down.
+void abandonPresses(Node& root);
+
 } // namespace rt::ui

@@ -51,13 +51,6 @@ bool lists(std::span<const Trigger> table, int step) {
     return std::ranges::find(table, step, &Trigger::step) != table.end();
 }
 
-/// A finger that was down before a step could still open a panel beneath it, which nothing could then close.
-void abandonPresses(rt::Node& node) {
-    if (auto* widget = dynamic_cast<rt::ui::Widget*>(&node); widget && widget->isPressed())
-        widget->abandonPress();
-    for (rt::Node* child : node.children()) abandonPresses(*child);
-}
-
 void runCommand(const std::string& command) {
     std::string verb;
     int booster = 0;
@@ -106,7 +99,9 @@ void FTUEManager::onEnterGame(rt::Vec2, rt::Vec2, rt::Vec2) {
 }
 
 void FTUEManager::showFtue(const FtueItem& step) {
-    if (rt::Node* scene = rt::Director::shared().scene()) abandonPresses(*scene);
+    // A finger that was down before the step could still open a panel beneath it, which nothing could then
+    // close.
+    if (rt::Node* scene = rt::Director::shared().scene()) rt::ui::abandonPresses(*scene);
     runCommand(step.command);
     showPromptAnimation(step);
     showDialog(step);

@@ -1,4 +1,5 @@
 #include "game/components/panel/PanelManager.h"
+#include "game/gameui/layer/TitleLayer.h"
 #include "game/gameui/panel/CommonPanel.h"
 #include "game/gameui/panel/QuitPanel.h"
 #include "game/main/LoadingManager.h"
@@ -127,6 +128,24 @@ TEST_F(Panels, ADialogAnswersOnceHoweverOftenItIsTapped) {
 
     EXPECT_EQ(answers, 2);
     EXPECT_EQ(closed, "xx");
+}
+
+TEST_F(Panels, AFingerThatWasDownBeforeAPanelCameUpPressesNothingBeneathIt) {
+    const auto middleOf = [](const rt::Node* node) { return node->worldBounds().centre(); };
+    const rt::Vec2 support = middleOf(UIManager::shared()->getTitleLayer()->find("btnSupport"));
+    test::finger::down(support);
+    pressBack();
+    test::runFor(1);
+    test::finger::up(support);
+    test::runFor(1);
+
+    // What the lift would have opened beneath the question would take its touches, or follow it.
+    ASSERT_EQ(UIManager::shared()->getPanelLayer()->children().size(), 1u);
+    auto* question = dynamic_cast<QuitPanel*>(UIManager::shared()->getPanelLayer()->children().front().get());
+    ASSERT_TRUE(question);
+    test::finger::tap(middleOf(question->find("cancel_btn")));
+    test::runFor(1);
+    EXPECT_FALSE(manager.isPanelShowing());
 }
 
 TEST_F(Panels, TheLoginSpinnerIgnoresBackAndIsForgottenWhenSweptAway) {

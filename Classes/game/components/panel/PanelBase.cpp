@@ -11,6 +11,7 @@
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Label.h"
+#include "runtime/ui/Widget.h"
 
 #include <algorithm>
 
@@ -76,6 +77,9 @@ void PanelBase::setTitleKey(const std::string& key) const {
 
 void PanelBase::enter() {
     exiting = false;
+    // A finger that was down before the panel came up would otherwise press what now lies beneath it, and
+    // what that opens there could take the panel's touches.
+    if (rt::Node* scene = rt::Director::shared().scene()) rt::ui::abandonPresses(*scene);
     if (RT_ASSERT(panelLayer(), "PanelBase: panelLayer do not inited!")) panelLayer()->addChild(this);
 }
 
