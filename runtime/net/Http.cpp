@@ -138,7 +138,16 @@ bool isTrustworthyUrl(const std::string& url) {
 
 std::string urlForLog(const std::string& url) {
     const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+        // A mistyped address is what such a line is read for: keep it, less all that could hold a secret.
+        std::string text = url.substr(0, url.find_first_of("?#"));
+        if (const std::size_t at = text.rfind('@'); at != std::string::npos) {
+            const std::size_t scheme = text.find("://");
+            const std::size_t user = scheme < at ? scheme + 3 : 0;
+            text.erase(user, at + 1 - user);
+        }
+        return text;
+    }
     for (const CURLUPart part :
          {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS, CURLUPART_QUERY, CURLUPART_FRAGMENT})
         curl_url_set(parsed.get(), part, nullptr, 0);

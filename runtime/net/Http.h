@@ -46,7 +46,7 @@ void setHttpTransport(HttpTransport transport);
 /// Whether nobody on the way can alter the answer: the address is HTTPS, or HTTP to this machine.
 bool isTrustworthyUrl(const std::string& url);
 
-/// The address without credentials, query or fragment, fit for a log. Empty when it does not parse.
+/// The address without credentials, query or fragment, fit for a log; also when it does not parse.
 std::string urlForLog(const std::string& url);
 
 } // namespace rt

@@ -129,9 +129,14 @@ TEST_F(Updating, InterruptedAtAnyFileItInstallsNothingAndCompletesNextTime) {
     }
 }
 
-TEST_F(Updating, GivesUpOnAFileThatTricklesAndTakesItUpNextTime) {
+TEST_F(Updating, GivesUpOnAListOrFileThatTricklesAndTakesItUpNextTime) {
     // Tight enough that ten bytes a second fail within the test, loose enough for the loopback.
     update.transferPace = {.allowanceSeconds = 0.5, .floorBytesPerSecond = 1000};
+    servers.setBehaviour(Endpoint::UpdateList, Behaviour::Trickle);
+    EXPECT_EQ(run(), "02");
+    EXPECT_TRUE(servers.requests(Endpoint::UpdateFile).empty());
+
+    servers.setBehaviour(Endpoint::UpdateList, Behaviour::Normal);
     servers.setBehaviour(Endpoint::UpdateFile, Behaviour::Trickle, 1);
     EXPECT_EQ(run(), "01347455");
     EXPECT_EQ(installed(1), 0);

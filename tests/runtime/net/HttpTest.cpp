@@ -117,7 +117,13 @@ TEST_F(Http, RefusesACertificateThatNobodyVouchesFor) {
 TEST(UrlForLog, KeepsNoCredentialsOrQuery) {
     EXPECT_EQ(rt::urlForLog("https://player:secret@example.invalid:8080/res/a%20b?key=secret#x"),
               "https://example.invalid:8080/res/a%20b");
-    EXPECT_EQ(rt::urlForLog("not an address"), "");
+    // One that does not parse is still named, so that a mistyped address can be found.
+    for (const auto& [url, logged] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"not an address", "not an address"},
+             {"/res-ver/version.txt?key=secret", "/res-ver/version.txt"},
+             {"player:secret@127.0.0.1 /res#x", "127.0.0.1 /res"},
+             {"http:// player:secret@a@example.invalid/res", "http://example.invalid/res"}})
+        EXPECT_EQ(rt::urlForLog(url), logged) << url;
 }
 
 TEST(TrustworthyUrl, IsHttpsOrThisMachine) {
