@@ -3,7 +3,8 @@
 from kit import data_file
 from levels.steps import *
 
-GOALS = Area.around(342, 60, 150, 112, TOP)
+# The first of the goals bar's four places, where a level of one goal shows it.
+GOALS = Area.around(216, 60, 120, 112, TOP)
 MOVES = Area.around(78, 78, 152, 152, TOP_LEFT)
 FIRST_BOOSTER = Area.around(160, HEIGHT - 63, 102, 124, BOTTOM_RIGHT)
 ENDLESS_BOMB = Area.around(630, HEIGHT - 63, 104, 124, BOTTOM_RIGHT)

@@ -1,4 +1,5 @@
 #include "engine/util/GUIUtil.h"
+#include "game/components/goal/GoalPanel.h"
 #include "game/components/mapNavigator/MapNavigatorPanel.h"
 #include "game/components/missionready/MissionReadyPanel.h"
 #include "game/components/panel/PanelManager.h"
@@ -96,6 +97,23 @@ TEST_P(DamagedLayout, LetsAMissionStartAndEnd) {
 
     GameManager::shared()->exitGame();
     EXPECT_TRUE(test::runUntil([&] { return ui.getState() == UIManager::State::Map; }));
+}
+
+TEST_P(DamagedLayout, TheMissionsIntroPlaysWithoutItsGoals) {
+    damage({"goals.json"});
+    ASSERT_TRUE(MissionManager::sharedManager()->missionParse(19));
+    GoalPanel* intro = GoalPanel::create();
+    ASSERT_TRUE(intro);
+    bool exited = false;
+    intro->addExitEvent([&] { exited = true; });
+    panels.addPanel(intro, PanelManager::NonBlocking);
+    test::runFor(1);
+    EXPECT_TRUE(intro->find("quanbingdonghua3"));
+    EXPECT_TRUE(intro->find("WaterAnimation"));
+    EXPECT_TRUE(test::runUntil([&] { return exited; }));
+    if (GetParam() == Damage::Unreadable) {
+        EXPECT_TRUE(log.contains("open 'goals.json' failed!"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedLayout, testing::Values(Damage::Unreadable, Damage::OnlyAFrame),

@@ -1,10 +1,17 @@
 #include "engine/app/Language.h"
 #include "engine/app/UserData.h"
+#include "engine/app/ftue/FtueBackground.h"
+#include "game/gameui/panel/FtueDialog.h"
 #include "game/main/FTUEManager.h"
 #include "game/main/MainApplication.h"
+#include "runtime/armature/Armature.h"
+#include "runtime/render/FrameCache.h"
+#include "runtime/scene/ColorLayer.h"
 #include "runtime/scene/Director.h"
 #include "runtime/scene/Layer.h"
+#include "runtime/scene/Sprite.h"
 #include "tests/support/Game.h"
+#include "tests/support/Pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +104,55 @@ TEST_F(Tutorial, AFingerThatSlidesOutOfTheAreaDoesNotStayDownOnTheBoard) {
     director.touch(Moved, 1, {5, 5});
     director.touch(Ended, 1, {5, 5});
     EXPECT_EQ(board->phases, (std::vector{Began, Cancelled}));
+}
+
+TEST_F(Tutorial, TheRoundedFrameOfALargeHoleLiesOverTheHole) {
+    rt::Node& scene = *rt::Director::shared().scene();
+    scene.addChild(rt::make<rt::ColorLayer>(rt::white, 255), 1000);
+    FtueItem step;
+    step.hole = {.kind = FtueItem::Shape::Rectangle, .x = 100, .y = 300, .w = 300, .h = 200};
+    scene.addChild(FtueBackground::createFtueBackground(-20000, step), 1001);
+
+    const float top = rt::windowSize().height - 300; // y up
+    const test::Picture picture = test::drawScene();
+    EXPECT_TRUE(test::near(picture.at(250, top - 100), rt::white));
+    EXPECT_FALSE(test::near(picture.at(101, top - 1), rt::white)) << "the hole's corners are rounded";
+}
+
+TEST_F(Tutorial, TheMascotStandsBesideTheBubbleOnlyForASide) {
+    const struct {
+        int kind;
+        rt::Vec2 tail;
+        float tailScaleX;
+        rt::Vec2 mascot;
+        rt::Vec2 mascotScale;
+    } cases[] = {
+        // The bubble's middle lies at y = 1224 - 300 - 150 / 2 = 849, counted up.
+        {1, {103, 849}, 1, {-40, 939}, {0.8f, 0.8f}},
+        {2, {497, 849}, -1, {640, 939}, {-0.8f, 0.8f}},
+        {3, {0, 0}, 1, {0, 0}, {0.8f, 0.8f}},
+    };
+    for (const auto& [kind, tail, tailScaleX, mascot, mascotScale] : cases) {
+        SCOPED_TRACE(kind);
+        FtueItem step;
+        step.dialogue = {.shown = true, .x = 100, .y = 300, .width = 400, .height = 150};
+        step.pet = kind;
+        const rt::Ref<FtueDialog> dialog = FtueDialog::createFtueDialog(step);
+
+        const rt::SpriteFrame* arrow = rt::FrameCache::shared().find("tips/arrowLeft.png");
+        const rt::Sprite* drawnTail = nullptr;
+        for (const rt::Node* child : dialog->children())
+            if (auto* sprite = dynamic_cast<const rt::Sprite*>(child); sprite && sprite->frame() == arrow)
+                drawnTail = sprite;
+        ASSERT_TRUE(drawnTail);
+        EXPECT_EQ(drawnTail->position(), tail);
+        EXPECT_EQ(drawnTail->scale().x, tailScaleX);
+
+        const rt::Armature* drawnMascot = dialog->find<rt::Armature>("yu");
+        ASSERT_TRUE(drawnMascot);
+        EXPECT_EQ(drawnMascot->position(), mascot);
+        EXPECT_EQ(drawnMascot->scale(), mascotScale);
+    }
 }
 
 } // namespace

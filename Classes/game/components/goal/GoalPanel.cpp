@@ -41,11 +41,11 @@ constexpr int sineOutEasing = 2;
 } // namespace
 
 bool GoalPanel::init() {
-    rt::Node* goals = getGoalsNode();
-    if (!goals || !PanelBase::init()) return false;
+    if (!PanelBase::init()) return false;
 
     addTouchLayer();
-    addBanner(goals);
+    // Without its goals the banner still brings the mission in.
+    addBanner(getGoalsNode());
     water = WaterAnimation::create();
     water->setPosition(-Config::getOffsetToCenter());
     water->setVisible(false);
@@ -72,10 +72,12 @@ void GoalPanel::addBanner(rt::Node* goals) {
     stage->setY(stageY - Config::getOffsetToCenter().y);
     addChild(stage, 2);
 
-    goals->setPosition(goalsPosition);
-    goals->setZOrder(goalsZ);
     titleBone = rt::make<rt::Bone>("title");
-    titleBone->setDisplay(0, goals);
+    if (goals) {
+        goals->setPosition(goalsPosition);
+        goals->setZOrder(goalsZ);
+        titleBone->setDisplay(0, goals);
+    }
     titleBone->setIgnoresMovement(true);
     titleBone->setZOrder(goalsZ);
 

@@ -11,6 +11,7 @@
 #include "game/main/FTUEManager.h"
 #include "runtime/actions/Actions.h"
 #include "runtime/armature/Armature.h"
+#include "runtime/core/Log.h"
 
 namespace act = rt::act;
 
@@ -25,6 +26,8 @@ constexpr int debugGift = 3;
 
 bool GameBoosterUI::init(GridType booster, rt::ui::Widget* place) {
     if (!attach(booster, place)) return false;
+    RT_ASSERT(optionalWidget("lock_img"), "get \"lock_img\" failed");
+    RT_ASSERT(optionalWidget("lock_lbf"), "get \"numLbf\" failed");
     addLock();
     setState(type == GridCode::empty ? State::Empty : isLocked() ? State::Locked : State::Normal);
 
@@ -105,7 +108,9 @@ void GameBoosterUI::onTouchBooster() {
     SoundHelper::getInstance()->playEffect(clickSound);
     if (player().getBoosterNumber(type) < 1 && !FTUEManager::shared()->isShowing()) {
         buyPack();
-        if (player().getBoosterNumber(type) < 1) return;
+        // Handled again now that it is owned, the touch arms the booster. A pack of none is bought only once.
+        if (player().getBoosterNumber(type) >= 1) onTouchBooster();
+        return;
     }
     if (getIsSelected()) return disarm();
     track(TrackType::Selected);

@@ -82,19 +82,12 @@ void GoalsBar::playEnterAction() {
 void GoalsBar::showCollects(const Mission& mission) {
     const Mission::CollectItemMap& goals = mission.getCollectItemMap();
     auto goal = goals.begin();
-    std::vector<rt::Node*> places;
     for (int i = 1; i <= goalPlaces; ++i) {
         rt::Node* place = widget(placeName(i));
         if (!place) continue;
-        places.push_back(place);
         place->setVisible(goal != goals.end());
         if (goal != goals.end()) counters.emplace_back(GameGoalUI::create((goal++)->second, place));
     }
-    if (counters.empty()) return;
-
-    // A row that is not full moves to the middle.
-    const float spare = places.back()->position().x - places[counters.size() - 1]->position().x;
-    for (rt::Node* place : places) place->setX(place->position().x + spare / 2);
 }
 
 void GoalsBar::refreshCollects(const Mission& mission) {
@@ -103,7 +96,16 @@ void GoalsBar::refreshCollects(const Mission& mission) {
 }
 
 void GoalsBar::randPlayAnimalAction() {
-    if (!counters.empty()) counters[static_cast<std::size_t>(lrand48()) % counters.size()]->playAction();
+    const Mission* mission = MissionManager::sharedManager()->getMission();
+    if (!mission) return;
+    switch (mission->getMode()) {
+    case Mission::Mode::Collect:
+        if (!counters.empty()) counters[static_cast<std::size_t>(lrand48()) % counters.size()]->playAction();
+        return;
+    case Mission::Mode::Boss:
+    case Mission::Mode::Floor: return;
+    }
+    rt::log("unexpected mode");
 }
 
 rt::Vec2 GoalsBar::getCollectItemPosition(GridType type) const {

@@ -73,6 +73,8 @@ MissionReadyPanel::MissionReadyPanel() {
 
 MissionReadyPanel::~MissionReadyPanel() {
     --liveCount;
+    // Last first, the order in which the slots report the boosters bought here and left behind.
+    while (!slots.empty()) slots.pop_back();
     AppEvent::remove(AppEvent::SocialLoginState, eventOwner);
     rt::log("release mission ready panel!!");
 }

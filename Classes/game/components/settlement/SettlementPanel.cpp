@@ -18,6 +18,7 @@
 #include "game/sdk/Tracker.h"
 #include "runtime/armature/Armature.h"
 #include "runtime/render/FrameCache.h"
+#include "runtime/ui/Canvas.h"
 
 #include <algorithm>
 
@@ -76,8 +77,18 @@ bool SettlementPanel::init(Type type) {
     const Kind& kind = kinds[static_cast<int>(type)];
 
     info = SettlementHelper::getInstance()->getSettlementInfo();
+    PanelBase::init();
+    // Beneath the layout, which is added after it.
+    rankPanel = RankPanel::create(info.missionId);
+    if (rankPanel) layoutRoot->addChild(rankPanel);
+
     rt::FrameCache::shared().addSheet("animalPic.plist");
-    if (initWithLayout(kind.layout, "action_panel")) {
+    rt::ui::Widget* layout = loadLayout(kind.layout);
+    // The ranking has widgets of the same names.
+    if (layout) setViewRoot(layout);
+    rt::Node* frame = layout ? widget("action_panel") : nullptr;
+    if (frame) {
+        setActionTarget(frame);
         setKey("title_lbf", FontType::FONT_WHITE, "Settlement_title",
                {{"id", std::to_string(info.missionId)}}, titleWidth);
         bindButton("closeBg_btn", closeSound, [this] { onTouchClose(); });
@@ -85,9 +96,6 @@ bool SettlementPanel::init(Type type) {
     } else {
         setActionTarget(this);
     }
-
-    rankPanel = RankPanel::create(info.missionId);
-    if (rankPanel) addChild(rankPanel);
     return true;
 }
 

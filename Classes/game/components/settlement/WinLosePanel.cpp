@@ -18,6 +18,9 @@ constexpr float showSeconds = 3;
 constexpr float backdropSeconds = 1;
 constexpr int backdropOpacity = 150;
 constexpr float armatureScale = 0.9f;
+/// How far below the middle of the window the foot of each picture stands, in shares of its height.
+constexpr float winDrop = 0.4375f;
+constexpr float loseDrop = 0.5f;
 
 constexpr float flightSeconds = 0.39f;
 constexpr float flightMargin = 400;
@@ -76,6 +79,8 @@ void WinLosePanel::setState(bool won) {
     AnimationHelper::loadArmatureInfo(win ? "uianimation/win/youwin.ExportJson"
                                           : "uianimation/lose/youlose.ExportJson");
     armature = AnimationHelper::getArmature(win ? "youwin" : "youlose");
+    armature->setPosition({0, -(win ? winDrop : loseDrop) * armature->size().height});
+    armature->setAnchor({0.5f, 0});
     armature->setScale(armatureScale);
     for (const Snow& snow : snows) addSnow(*armature, snow, !win);
     addChildToActionNode(armature);

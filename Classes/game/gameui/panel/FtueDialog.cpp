@@ -83,13 +83,17 @@ void FtueDialog::addMascot(const rt::Rect& box, int kind) {
     addChild(tail);
     AnimationHelper::loadArmatureInfo("uianimation/help/yu.ExportJson", keepSeconds);
     rt::Armature* mascot = AnimationHelper::getArmature("yu");
+    mascot->setScale(mascotScale);
 
-    const float outward = kind == Mascot::OnTheRight ? 1 : -1;
-    const rt::Vec2 edge = box.centre() + rt::Vec2(outward * box.width / 2, 0);
-    tail->setScaleX(-outward);
-    tail->setPosition(edge - rt::Vec2(outward * tailOverlap, 0));
-    mascot->setScale({-outward * mascotScale, mascotScale});
-    mascot->setPosition(edge + rt::Vec2(outward * mascotOffset.x, mascotOffset.y));
+    // Any other kind names no side, and leaves both at the dialog's origin.
+    if (kind == Mascot::OnTheLeft || kind == Mascot::OnTheRight) {
+        const float outward = kind == Mascot::OnTheRight ? 1 : -1;
+        const rt::Vec2 edge = box.centre() + rt::Vec2(outward * box.width / 2, 0);
+        tail->setScaleX(-outward);
+        tail->setPosition(edge - rt::Vec2(outward * tailOverlap, 0));
+        mascot->setScaleX(-outward * mascotScale);
+        mascot->setPosition(edge + rt::Vec2(outward * mascotOffset.x, mascotOffset.y));
+    }
     mascot->animation().play(0, {.loop = rt::Playback::looped});
     addChild(mascot);
 }

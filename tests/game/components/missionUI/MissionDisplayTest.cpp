@@ -5,7 +5,10 @@
 #include "engine/app/Language.h"
 #include "engine/app/UserData.h"
 #include "engine/fontfactory/FontNode.h"
+#include "engine/util/GameSound.h"
+#include "engine/util/SoundHelper.h"
 #include "game/components/goal/GoalPanel.h"
+#include "game/components/missionUI/GameBoosterUI.h"
 #include "game/components/missionUI/MissionController.h"
 #include "game/components/panel/PanelManager.h"
 #include "game/data/MissionDataHelper.h"
@@ -13,6 +16,8 @@
 #include "game/main/MissionManager.h"
 #include "game/main/UIManager.h"
 #include "runtime/armature/Armature.h"
+#include "runtime/audio/Audio.h"
+#include "runtime/ui/LayoutReader.h"
 #include "runtime/ui/Widget.h"
 #include "tests/support/Board.h"
 #include "tests/support/Finger.h"
@@ -22,7 +27,9 @@
 #include <numbers>
 
 using namespace test;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -123,6 +130,23 @@ TEST_F(MissionDisplay, FourGoalsShowAndNoneCountsBelowZero) {
     EXPECT_EQ(display.getCollectItemPosition(50), rt::Vec2(0, 0));
 }
 
+TEST_F(MissionDisplay, AFewGoalsKeepTheirPlacesInTheLayout) {
+    enter({.grid = calmGrid, .goals = "[[10, 3], [20, 5]]"});
+    const rt::Ref<rt::ui::Widget> layout = rt::ui::readLayout("missionUI.ExportJson");
+    ASSERT_TRUE(layout);
+    for (const char* place : {"collect1_panel", "collect2_panel", "collect3_panel", "collect4_panel"})
+        EXPECT_EQ(node(place).position(), layout->find(place)->position()) << place;
+    EXPECT_TRUE(node("collect2_panel").isVisible());
+    EXPECT_FALSE(node("collect3_panel").isVisible());
+}
+
+TEST_F(MissionDisplay, AnUnknownModeIsReportedAtEachWiggle) {
+    enter({.grid = calmGrid, .mode = 4});
+    const LogCapture log;
+    runFor(7.5f);
+    EXPECT_TRUE(log.contains("unexpected mode"));
+}
+
 TEST_F(MissionDisplay, TheBossCountsDownAndMayLeaveWhileItDoes) {
     enter({.grid = calmGrid, .mode = 3, .boss = R"({"id": -110, "hp": 1000})"});
     data().setBossHp(500);
@@ -183,6 +207,38 @@ TEST_F(MissionDisplay, AnEmptyPackIsPaidForOnlyOnce) {
     EXPECT_EQ(player().getCoin(), coins - 10);
     EXPECT_EQ(board().getPayItem(), GridCode::none);
     EXPECT_FALSE(node("booster2_panel").isVisible());
+}
+
+TEST_F(MissionDisplay, APackBoughtFromASlotIsArmedByTheSameTouch) {
+    winLevels(10);
+    enter({.grid = calmGrid, .boosters = "[10]"});
+    player().addCoin(10000);
+    player().addCash(10000);
+    const float money = player().getCoin() + player().getCash();
+    rt::Audio& audio = rt::Audio::shared();
+    GameSound::init();
+    SoundHelper::getInstance()->setEnableFor(SoundHelper::Effect, true);
+    const std::string click = audio.effectFile(SoundHelper::getInstance()->playEffect("b_click"));
+    const std::string bought = audio.effectFile(SoundHelper::getInstance()->playEffect("GetThings"));
+    const rt::Audio::EffectId before = audio.lastEffect();
+
+    press("booster1_panel", "light_img");
+    EXPECT_LT(player().getCoin() + player().getCash(), money);
+    EXPECT_EQ(board().getPayItem(), GridCode::inGameClip);
+    std::vector<std::string> heard;
+    for (rt::Audio::EffectId id = before + 1; id <= audio.lastEffect(); ++id)
+        if (const std::string file = audio.effectFile(id); file == click || file == bought)
+            heard.push_back(file);
+    EXPECT_THAT(heard, ElementsAre(click, bought, click)) << "the touch is handled again once paid for";
+}
+
+TEST_F(MissionDisplay, ASlotSaysWhichOfItsWidgetsIsMissing) {
+    enter({.grid = calmGrid});
+    const LogCapture log;
+    const rt::Ref<GameBoosterUI> slot =
+        GameBoosterUI::create(GridCode::inGameClip, rt::make<rt::ui::Widget>());
+    EXPECT_THAT(log.faults, Contains(HasSubstr("get \"lock_img\" failed")));
+    EXPECT_THAT(log.faults, Contains(HasSubstr("get \"numLbf\" failed")));
 }
 
 TEST_F(MissionDisplay, EachPurchaseIsReportedOnceAsUsedOrAsKept) {

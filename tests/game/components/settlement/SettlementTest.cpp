@@ -1,7 +1,10 @@
 #include "Config.h"
 #include "engine/app/AppEvent.h"
 #include "engine/app/DataManager.h"
+#include "engine/app/Language.h"
+#include "engine/platform/BrimloftHelper.h"
 #include "engine/util/JsonHelper.h"
+#include "engine/util/StringUtil.h"
 #include "game/components/consumeeffect/Prize.h"
 #include "game/components/mapUI/MapController.h"
 #include "game/components/missionready/MissionReadyPanel.h"
@@ -47,6 +50,14 @@ struct Settlement : testing::Test {
     static Panel* shown() {
         for (rt::Node* node : UIManager::shared()->getPanelLayer()->children())
             if (auto* panel = dynamic_cast<Panel*>(node)) return panel;
+        return nullptr;
+    }
+
+    template <class T>
+    static const T* firstOfType(const rt::Node& root) {
+        if (const auto* found = dynamic_cast<const T*>(&root)) return found;
+        for (const rt::Node* child : root.children())
+            if (const T* found = firstOfType<T>(*child)) return found;
         return nullptr;
     }
 
@@ -195,6 +206,19 @@ TEST_F(Settlement, OnlyARemarkableWinCanBeSharedAndAnyOtherRetried) {
     }
 }
 
+TEST_F(Settlement, TheRankingIsDrawnBeneathTheResult) {
+    settle(2, false, 0);
+    SettlementPanel* panel = shown<SettlementPanel>();
+    ASSERT_TRUE(panel);
+    const rt::Node* layout = panel->find("settlementFail");
+    const rt::Node* ranking = firstOfType<RankPanel>(*panel);
+    ASSERT_TRUE(layout && ranking);
+    ASSERT_EQ(ranking->parent(), layout->parent());
+    const auto& drawn = layout->parent()->children();
+    const auto at = [&](const rt::Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
+    EXPECT_LT(at(ranking), at(layout));
+}
+
 TEST_F(Settlement, TheDebugShortcutWinsWithoutPlayingOrPaying) {
     Config::edit("debug_autoPassMission").set(1);
     const float coins = player().getCoin();
@@ -233,6 +257,40 @@ TEST_F(Settlement, AnUnreadableMissionOpensNothingAndBlocksNoOther) {
     test::runFor(1);
     EXPECT_FALSE(panels().isPanelShowing());
     EXPECT_EQ(player().getEnergy(), 5);
+}
+
+TEST_F(Settlement, BoostersBoughtForAMissionAndLeftBehindAreReportedLastSlotFirst) {
+    BrimloftHelper& tracking = *BrimloftHelper::instance();
+    tracking.setGUDID("me");
+    std::string queued;
+    tracking.saveCallback = [&](const std::string& lines) { queued = lines; };
+    player().internalSetScore(30, {100, 1});
+    player().addCoin(100000);
+    player().addCash(100000);
+
+    MissionReadyPanel::show(20);
+    test::runFor(1);
+    MissionReadyPanel* panel = shown<MissionReadyPanel>();
+    ASSERT_TRUE(panel);
+    const auto& slots = panel->find("boosters_panel")->children();
+    ASSERT_GE(slots.size(), 2u);
+    for (rt::Node* slot : {slots[0].get(), slots[1].get()})
+        slot->find<rt::ui::Widget>("boosterBg_img")->onRelease();
+    panel->onTouchClose();
+    test::runFor(2);
+    ASSERT_FALSE(shown<MissionReadyPanel>());
+
+    std::vector<std::string> inFirstSlots; // The pre-game boosters of the goods list, in slot order.
+    for (const GoodsInfo& goods : app().getLanguage()->getAllGoods())
+        if (goods.type == 2 && inFirstSlots.size() < 2)
+            inFirstSlots.push_back(rt::format("itemId=%d&", goods.id));
+    ASSERT_EQ(inFirstSlots.size(), 2u);
+    std::vector<std::string> kept;
+    for (const std::string& url : util::split(queued, "\n"))
+        if (url.find("m=consume") != url.npos && url.find("consume_type=1") != url.npos)
+            for (const std::string& booster : inFirstSlots)
+                if (url.find(booster) != url.npos) kept.push_back(booster);
+    EXPECT_THAT(kept, ElementsAre(inFirstSlots[1], inFirstSlots[0]));
 }
 
 TEST_F(Settlement, TheRankingListsFiveFriendsButRanksAmongAll) {
