@@ -11,11 +11,18 @@ bool isPaid(const IAP::Action& action) {
     return action.type == IAP::Action::Type::Buy && action.getStatus() == IAP::Status::Done;
 }
 
-/// A resumed buy that the store could not finish, of a product that the store holds as paid and not yet
+/// A resumed buy that the store failed or forbade, of a product that the store holds as paid and not yet
 /// handed over: the charge of the earlier run still waits for its goods.
 bool isOwed(const IAP::Action& action) {
     const IAP::ProductPtr product = action.getProduct(0);
-    return action.resumed && action.getStatus() == IAP::Status::Failed && product && product->wasPurchased();
+    const bool unanswered =
+        action.getStatus() == IAP::Status::Failed || action.getStatus() == IAP::Status::Forbidden;
+    return action.resumed && unanswered && product && product->wasPurchased();
+}
+
+/// Whether the store has said what it sells; anything else leaves a resumed buy's charge in doubt.
+bool isListed(const IAP::Action& list) {
+    return list.getStatus() == IAP::Status::Done || list.getStatus() == IAP::Status::NotFound;
 }
 
 bool isResumable(const IAP::Purchase& purchase) {
@@ -48,7 +55,7 @@ IAP::Action* IAP::listProducts(const std::vector<std::string>& ids, Action::Call
     const rt::Ref<Action> action = addAction(Action::Type::ListProducts, std::move(callback));
     if (!action) return nullptr;
     delegate->listProducts(ids, action);
-    return getAction(action->index);
+    return action;
 }
 
 IAP::Action* IAP::buy(const char* productId, Action::Callback callback) {
@@ -68,16 +75,16 @@ IAP::Action* IAP::buy(Action* action) {
     setProcessingPurchases(action);
     listProducts({action->purchase.productId},
                  [this, number](Action* list) { onListedForBuy(number, *list); });
-    return getAction(number);
+    return action;
 }
 
 void IAP::onListedForBuy(unsigned buyNumber, const Action& list) {
     const rt::Ref<Action> action = getAction(buyNumber);
-    if (!action || list.getStatus() == Status::Loading) return;
+    if (!action) return;
 
     if (list.products.empty()) {
-        // A resumed buy may have been paid for, and a store that cannot be reached has not denied that.
-        action->keepsRecord = action->resumed && list.getStatus() == Status::Failed;
+        // A resumed buy may have been paid for, and a store that has not answered has not denied that.
+        action->keepsRecord = action->resumed && !isListed(list);
         action->setStatus(Status::NotFound);
         call(action);
         return;
@@ -230,6 +237,9 @@ void IAP::processPurchases(const Progress& progress) {
         pendingPurchases[unhandledPurchase->index] = *unhandledPurchase;
         unhandledPurchase.reset();
     }
+    // Only a buy that waited for the store, or was paid, can be owed anything.
+    if (std::erase_if(pendingPurchases, [](const auto& entry) { return !isResumable(entry.second); }))
+        saveProcessingPurchases();
     if (delegate)
         processNextPurchase(progress, 0);
     else
@@ -237,9 +247,8 @@ void IAP::processPurchases(const Progress& progress) {
 }
 
 void IAP::processNextPurchase(const Progress& progress, unsigned lowestNumber) {
-    if (std::erase_if(pendingPurchases, [](const auto& entry) { return !isResumable(entry.second); }))
-        saveProcessingPurchases();
-    const auto next = pendingPurchases.lower_bound(lowestNumber);
+    auto next = pendingPurchases.lower_bound(lowestNumber);
+    while (next != pendingPurchases.end() && !isResumable(next->second)) ++next;
     if (next == pendingPurchases.end()) return progress(Status::Done, nullptr);
 
     const auto& [number, purchase] = *next;
@@ -259,8 +268,14 @@ void IAP::processNextPurchase(const Progress& progress, unsigned lowestNumber) {
 
 void IAP::onResumedPurchase(Action& action, const Progress& progress) {
     progress(action.isFinished() ? Status::Done : Status::Loading, &action);
-    // A store that forbids purchases will never finish this one, and the player is waiting.
-    if (!action.isFinished() && action.getStatus() != Status::Forbidden) return;
-    retire(action);
+    if (action.isFinished()) {
+        retire(action);
+    } else if (action.getStatus() == Status::Forbidden) {
+        // The store will not answer this one again, and the player is waiting. It stays open, as forbidden
+        // buys do, but a late word about it must not start this run over.
+        action.callback = nullptr;
+    } else {
+        return;
+    }
     processNextPurchase(progress, action.index + 1);
 }

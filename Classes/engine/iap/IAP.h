@@ -112,14 +112,16 @@ public:
     };
 
     /// Is told (Loading, action) while a resumed buy runs, (Done, action) when it has finished, however it
-    /// ended, and (Done, null) after the last.
+    /// ended, and (Done, null) after the last. A buy that the store forbids is left open, and the run goes
+    /// on.
     using Progress = std::function<void(Status, Action*)>;
 
     static IAP* instance();
     void setAppId(const std::string& id);
 
-    /// These give the action while it runs: null when it was refused, or has been answered at once. The
-    /// callback hears of every answer, and grants the goods before it returns.
+    /// These give the action, or null when it was refused or there is no store. One that has been answered
+    /// at once may have finished already: it can be read to the end of the frame. The callback hears of every
+    /// answer, and grants the goods before it returns.
     Action* listProducts(const std::vector<std::string>& ids, Action::Callback callback);
     Action* buy(const char* productId, Action::Callback callback);
     Action* buy(Action* action);

@@ -117,7 +117,8 @@ void readAnswer(const std::string& answer, Action& action) {
     else if (auto* mail = dynamic_cast<Partner::MessageAction*>(&action))
         readMessages(root, *mail);
     else if (action.type == Type::Feed || action.type == Type::Request)
-        action.result = RapidJSON::empty(root) ? Result::Cancelled : Result::Done;
+        // A dialog that says false has still answered.
+        action.result = !root.isBool() && RapidJSON::empty(root) ? Result::Cancelled : Result::Done;
 }
 
 } // namespace

@@ -43,6 +43,15 @@ protected:
         return DataManagerBase::getStringForKey("iap_purchaseProgress", "", BrimloftHelper::PathType::Update);
     }
 
+    /// Number, product id and status of each saved purchase.
+    static std::string savedStatuses() {
+        std::string text;
+        for (const auto& [number, purchase] : IAP::Purchase::Deserialize(savedPurchases()))
+            text += rt::format("%u %s %d;", number, purchase.productId.c_str(),
+                               static_cast<int>(purchase.status));
+        return text;
+    }
+
     IAP& store = *IAP::instance();
     std::vector<Status> heard;
 };
@@ -118,27 +127,36 @@ TEST_F(Store, ResumingAlwaysComesToItsEnd) {
     java("refuse IAP.Buy");
     EXPECT_TRUE(resume());
     EXPECT_EQ(player().getCoin(), 2 * packCoins);
+    // The forbidden one stays open for the rest of the run; the next run lets it go.
+    EXPECT_EQ(savedStatuses(), "2 b 1;");
+    EXPECT_EQ(buy(), nullptr);
+    EXPECT_THAT(heard, ElementsAre(Status::Refused));
+    EXPECT_TRUE(resume());
     EXPECT_EQ(savedPurchases(), "{}");
-    EXPECT_NE(buy(), nullptr);
 }
 
-TEST_F(Store, AResumedBuyWaitsForTheNextRunWhileTheStoreCannotBeReached) {
+TEST_F(Store, AResumedBuyWaitsForTheNextRunWhileTheStoreHasNotSaidWhatItSells) {
     startGame();
     const std::string records =
         R"({"1":{"index":1,"prodId":"a","status":2},"2":{"index":2,"prodId":"b","status":2}})";
-    store.initProcessingPurchases(2, records);
-    java("fail IAP.ListProducts");
-    EXPECT_TRUE(resume());
-    EXPECT_EQ(savedPurchases(), records);
-    EXPECT_EQ(player().getCoin(), 0);
+    for (const char* mishap : {"fail IAP.ListProducts", R"(answer IAP.ListProducts {"status":"Loading"})"}) {
+        const float coins = player().getCoin();
+        store.initProcessingPurchases(2, records);
+        java(mishap);
+        EXPECT_TRUE(resume()) << mishap;
+        EXPECT_EQ(savedPurchases(), records) << mishap;
+        EXPECT_EQ(player().getCoin(), coins) << mishap;
 
-    java("normal IAP.ListProducts");
-    EXPECT_TRUE(resume());
-    EXPECT_EQ(savedPurchases(), "{}");
-    EXPECT_EQ(player().getCoin(), 2 * packCoins);
+        java("normal IAP.ListProducts");
+        EXPECT_TRUE(resume()) << mishap;
+        EXPECT_EQ(savedPurchases(), "{}") << mishap;
+        EXPECT_EQ(player().getCoin(), coins + 2 * packCoins) << mishap;
+    }
 }
 
-TEST_F(Store, AResumedBuyThatWasChargedFailsWithoutLosingItsRecord) {
+class ChargedStore : public Store, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ChargedStore, AResumedBuyThatWasChargedFailsWithoutLosingItsRecord) {
     test::tempDir();
     EXPECT_EXIT(
         {
@@ -153,9 +171,13 @@ TEST_F(Store, AResumedBuyThatWasChargedFailsWithoutLosingItsRecord) {
     const std::string charged = R"("1":{"index":1,"prodId":"com.brimloft.tidewyn.pack","status":2})";
     store.initProcessingPurchases(2,
                                   "{" + charged + R"(,"2":{"index":2,"prodId":"never.charged","status":2}})");
-    java("fail IAP.Buy");
+    java(GetParam());
     EXPECT_TRUE(resume());
-    EXPECT_EQ(savedPurchases(), "{" + charged + "}") << "only the charged one is still owed";
+    // A forbidden buy stays open with its status; one that failed is over.
+    const bool forbidden = std::string_view(GetParam()).starts_with("refuse");
+    EXPECT_EQ(savedStatuses(),
+              std::string("1 com.brimloft.tidewyn.pack 2;") + (forbidden ? "2 never.charged 1;" : ""))
+        << "the charged one is still owed";
     EXPECT_EQ(player().getCoin(), 0);
 
     java("normal IAP.Buy");
@@ -164,6 +186,8 @@ TEST_F(Store, AResumedBuyThatWasChargedFailsWithoutLosingItsRecord) {
     EXPECT_EQ(player().getCoin(), packCoins);
     java("expect-count charge 0");
 }
+
+INSTANTIATE_TEST_SUITE_P(Store, ChargedStore, testing::Values("fail IAP.Buy", "refuse IAP.Buy"));
 
 TEST_F(Store, ThePaidRecordStaysWhenTheGoodsCannotBeSaved) {
     startGame();
@@ -176,27 +200,37 @@ TEST_F(Store, ThePaidRecordStaysWhenTheGoodsCannotBeSaved) {
     EXPECT_THAT(savedPurchases(), testing::HasSubstr(R"("status":3)"));
 }
 
-TEST_F(Store, ABackEndMayAnswerAtOnceAndSayLoadingFirst) {
+TEST_F(Store, ABackEndMayAnswerAtOnce) {
     struct Hasty final : IAP::Delegate {
         static void answer(IAP::Action* action, Status status) {
             action->setStatus(status);
             action->call();
         }
         void listProducts(const std::vector<std::string>&, IAP::Action* action) override {
-            answer(action, Status::Loading);
-            action->addProduct(std::make_shared<IAP::Product>());
+            if (listsProducts) action->addProduct(std::make_shared<IAP::Product>());
             answer(action, Status::Done);
         }
         bool buy(IAP::Action* action) override {
             answer(action, Status::Done);
             return true;
         }
+        bool listsProducts = true;
     } hasty;
     startGame();
     store.delegate = &hasty;
-    EXPECT_EQ(buy(), nullptr);
+    const IAP::Action* bought = buy();
+    ASSERT_NE(bought, nullptr);
+    EXPECT_EQ(bought->getStatus(), Status::Done);
+    EXPECT_EQ(store.getAction(bought->index), nullptr);
     EXPECT_THAT(heard, ElementsAre(Status::Done));
-    EXPECT_EQ(store.listProducts({product}, [](IAP::Action*) {}), nullptr);
+    EXPECT_EQ(player().getCoin(), packCoins);
+
+    hasty.listsProducts = false;
+    const IAP::Action* listed = store.listProducts({product}, [](IAP::Action*) {});
+    ASSERT_NE(listed, nullptr);
+    EXPECT_TRUE(listed->isFinished());
+    EXPECT_EQ(buy()->getStatus(), Status::NotFound);
+    EXPECT_EQ(savedPurchases(), "{}");
 }
 
 TEST_F(Store, ARecordStaysJustAsLongAsItsGoodsCannotBeSaved) {

@@ -146,6 +146,8 @@ TEST_F(Providers, ReadJavasAnswers) {
          Error::Server},
         {"facebook", Feed, "Facebook.ShowDialog {}", Result::Cancelled, Error::None},
         {"facebook", Feed, R"(Facebook.ShowDialog {"id":1})", Result::Done, Error::None},
+        {"facebook", Feed, "Facebook.ShowDialog false", Result::Done, Error::None},
+        {"facebook", Feed, "Facebook.ShowDialog 0", Result::Cancelled, Error::None},
         {"facebook", Feed, "Facebook.ShowDialog {", Result::Failed, Error::Unreadable},
         {"tango", Login, "Tango.Login {}", Result::Cancelled, Error::None},
         {"tango", Login, R"(Tango.Login {"error_code":23})", Result::Failed, Error::TimedOut},

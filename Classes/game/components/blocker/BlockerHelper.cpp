@@ -53,9 +53,9 @@ struct Gate {
     int region;
 };
 
-void unlockByCash(const UnlockBlockerPanel& panel) {
+/// The price and the friends it stands for are those that the panel shows.
+void unlockByCash(const UnlockBlockerPanel& panel, int price, int missing) {
     const Gate gate{panel.getRegion()};
-    const int price = gate.price();
     if (!player().subCash(static_cast<float>(price)))
         return BuyHelper::getInstance()->showBuyCashPanelAutoExit({});
 
@@ -63,7 +63,13 @@ void unlockByCash(const UnlockBlockerPanel& panel) {
                        gate.lastLevel());
     UIManager::shared()->moveBlockerFromRegion(gate.region);
     ConsumeEffect::showCash(-price, panel.getPricePosition());
-    player().buyBlock(gate.region, gate.friendsMissing(), LocalServer::BlockData::PaidWithCash);
+    player().buyBlock(gate.region, missing, LocalServer::BlockData::PaidWithCash);
+}
+
+void showUnlocked(UnlockBlockerPanel& panel) {
+    panel.setIsUnlocked(true);
+    panel.setTitle("UnlockBlocker_title_unlocked");
+    panel.setExplantation("UnlockBlocker_exlpantation_unlocked");
 }
 
 void shareOpening(UnlockBlockerPanel& panel) {
@@ -133,10 +139,9 @@ UnlockBlockerPanel* BlockerHelper::initUnlockBlockerPanel(int region) {
     if (!panel) return nullptr;
 
     gatePanel = panel;
-    starUnlockedRegion = 0; // A panel that was cleared away has run no exit event.
     panel->setRegion(region);
-    panel->setUnlockCallback([panel] { unlockByCash(*panel); });
-    panel->setstarUnlockCallback([this, region] { unlockByStars(region); });
+    panel->setUnlockCallback([this, panel] { unlockByCash(*panel, preparedPrice, preparedMissing); });
+    panel->setstarUnlockCallback([this, panel] { unlockByStars(*panel); });
     panel->setAskFriendCallback([region] { Social::shared()->askBlockHelp(region, {}); });
     panel->setContinueCallback([panel] { shareOpening(*panel); });
     panel->addExitEvent([this, panel] { onGatePanelExit(*panel); });
@@ -144,9 +149,11 @@ UnlockBlockerPanel* BlockerHelper::initUnlockBlockerPanel(int region) {
     return panel;
 }
 
-void BlockerHelper::updateUnlockBlockerPanel(UnlockBlockerPanel& panel) const {
+void BlockerHelper::updateUnlockBlockerPanel(UnlockBlockerPanel& panel) {
     const Gate gate{panel.getRegion()};
-    const bool unlocked = gate.friendsMissing() == 0 || starUnlockedRegion == gate.region;
+    const bool unlocked = gate.friendsMissing() == 0;
+    preparedPrice = gate.price();
+    preparedMissing = gate.friendsMissing();
 
     panel.setNeedPhotoSize(gate.friendsNeeded());
     int place = 1;
@@ -158,24 +165,25 @@ void BlockerHelper::updateUnlockBlockerPanel(UnlockBlockerPanel& panel) const {
     panel.setStarUnlockButtonTouchEnable(gate.hasEnoughStars());
     panel.setIsUnlocked(unlocked);
 
-    panel.setTitle(unlocked ? "UnlockBlocker_title_unlocked" : "UnlockBlocker_title_notUnlock");
-    if (unlocked) return panel.setExplantation("UnlockBlocker_exlpantation_unlocked");
+    if (unlocked) return showUnlocked(panel);
+    panel.setTitle("UnlockBlocker_title_notUnlock");
     panel.setExplantation(Social::shared()->isLogined(true) ? "UnlockBlocker_exlpantation_connectFB"
                                                             : "UnlockBlocker_explantation_noConnectFB",
                           {{"num", std::to_string(gate.price())}});
 }
 
-void BlockerHelper::unlockByStars(int region) {
-    const Gate gate{region};
+void BlockerHelper::unlockByStars(UnlockBlockerPanel& panel) {
+    const Gate gate{panel.getRegion()};
     if (!gate.hasEnoughStars()) return;
-    starUnlockedRegion = region;
-    player().starUnlockBlock(region, gate.friendsMissing());
+    starUnlocked = true;
+    showUnlocked(panel);
+    player().starUnlockBlock(gate.region, gate.friendsMissing());
 }
 
 void BlockerHelper::onGatePanelExit(const UnlockBlockerPanel& panel) {
     if (gatePanel == &panel) gatePanel = nullptr;
     const Gate gate{panel.getRegion()};
-    const bool byStars = std::exchange(starUnlockedRegion, 0) == gate.region;
+    const bool byStars = std::exchange(starUnlocked, false) && gate.hasEnoughStars();
     if (!gate.record().unlocked && (gate.friendsMissing() == 0 || byStars)) player().setUnlocked(gate.region);
 }
 

@@ -22,8 +22,8 @@ private:
     BlockerHelper();
 
     UnlockBlockerPanel* initUnlockBlockerPanel(int region);
-    void updateUnlockBlockerPanel(UnlockBlockerPanel& panel) const;
-    void unlockByStars(int region);
+    void updateUnlockBlockerPanel(UnlockBlockerPanel& panel);
+    void unlockByStars(UnlockBlockerPanel& panel);
     void onGatePanelExit(const UnlockBlockerPanel& panel);
 
     GetNewLevel* initGetNewLevelPanel();
@@ -31,5 +31,8 @@ private:
 
     rt::Weak<UnlockBlockerPanel> gatePanel;
     rt::Weak<GetNewLevel> newLevelPanel;
-    int starUnlockedRegion = 0; ///< The gate on show, when the player has opened it with stars.
+    bool starUnlocked = false; ///< The player has opened the gate on show with stars.
+    /// What the gate on show asks for cash, and how many friends that stands for.
+    int preparedPrice = 0;
+    int preparedMissing = 0;
 };

@@ -39,6 +39,7 @@ bool GetNewLevel::init() {
     setTitleKey("GetNewLevel_title");
     setKey("getnow_lbf", FontType::FONT_BUTTON, "GetNewLevel_getNow");
     setKey("later_lbf", FontType::FONT_BUTTON, "GetNewLevel_later");
+    setText("progress_lbf", FontType::FONT_WHITE, "");
     return true;
 }
 
@@ -56,7 +57,9 @@ void GetNewLevel::setState(State newState, unsigned from, unsigned to) {
     closeOnBack = look.closeButton;
 
     if (state == State::PackageTooOld) setKey("getnow_lbf", FontType::FONT_BUTTON, "NewPackage_ok");
-    showLoading(state == State::Downloading);
+    if (state == State::Downloading) showLoading(true);
+    // The progress stays where the failure left it.
+    if (state == State::DownloadFailed || state == State::SaveFailed) showLoading(false);
 }
 
 void GetNewLevel::setGetNewLevelCallback(Handler onGetNow) {
@@ -83,7 +86,6 @@ rt::Armature* GetNewLevel::createLoading() {
 }
 
 void GetNewLevel::showLoading(bool shown) {
-    setShown("progress_lbf", shown);
     const rt::Node* later = widget("later_btn");
     if (!later) return;
     later->parent()->removeChildWithTag(loadingTag);

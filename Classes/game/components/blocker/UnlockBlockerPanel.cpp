@@ -14,7 +14,6 @@ namespace {
 
 constexpr float smallLabelScale = 0.7f;
 constexpr float smallLabelWidth = 270;
-constexpr float narrowestBuyRow = 230;
 
 /// By the number of places.
 constexpr rt::Vec2 photoPositions[UnlockBlockerPanel::MaxPhotos][UnlockBlockerPanel::MaxPhotos] = {
@@ -74,7 +73,7 @@ void UnlockBlockerPanel::setPrice(int cash) {
     buyText->getParent()->setPosition({left + captionWidth / 2, 0});
     price->getParent()->setX(left + captionWidth + priceWidth / 2);
     icon->setPosition({left + captionWidth + priceWidth + iconWidth / 2, 0});
-    autoFitButtonSize(widget("buy_btn"), rowWidth, narrowestBuyRow);
+    autoFitButtonSize(widget("buy_btn"), rowWidth, 0);
 }
 
 void UnlockBlockerPanel::setIsUnlocked(bool unlocked) {

@@ -69,7 +69,15 @@ const LuaVal& AddCoinPanel::getPack(int key, bool) const {
     return Config::at("buyCoin")[key];
 }
 
+void AddCoinPanel::onEnterBegin() {
+    BigWhiteActionPanel::onEnterBegin();
+    for (auto loop = cellLoops.rbegin(); loop != cellLoops.rend(); ++loop) (*loop)->play();
+}
+
 rt::Node* AddCoinPanel::getCashTable() {
+    for (const rt::Ref<rt::ui::LayoutAction>& loop : cellLoops) loop->stop();
+    cellLoops.clear();
+
     const bool hasFirstGift = Application::shared()->getUserData()->getIsFirstGiftAvailable();
     const LuaVal& order = Config::at("buyPanelIndex")[hasFirstGift ? "firstGift" : "full"];
     const int firstSlot = hasFirstGift ? columns : 0;
@@ -106,9 +114,9 @@ rt::Node* AddCoinPanel::getCashCell(IAPData* pack) {
     view.setImage("onsell_img", pack->discountPath);
     view.setImage("gem_img", pack->iconPath);
 
-    if (pack->price > negligible)
-        view.setText("money_lbf", FontType::FONT_OUTLINE_BLUE, pack->priceDes);
-    else if (rt::Node* label = view.widget("money_lbf"))
+    const bool free = pack->price <= negligible;
+    view.setText("money_lbf", FontType::FONT_OUTLINE_BLUE, free ? "" : pack->priceDes);
+    if (rt::Node* label = free ? view.widget("money_lbf") : nullptr)
         label->addChild(rt::make<rt::ui::Image>("graphResources/fonts/fntFree.png"));
 
     if (pack->amount >= negligible) {
@@ -119,7 +127,7 @@ rt::Node* AddCoinPanel::getCashCell(IAPData* pack) {
     }
 
     bindPack(view, "bg_img", pack);
-    if (rt::ui::LayoutAction* loop = rt::ui::LayoutAction::find(cell, "loop")) loop->play();
+    if (rt::ui::LayoutAction* loop = rt::ui::LayoutAction::find(cell, "loop")) cellLoops.emplace_back(loop);
     return cell;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/components/panel/FramedPanels.h"
+#include "runtime/ui/LayoutAction.h"
+
+#include <vector>
 
 class IAPData;
 class LuaVal;
@@ -14,6 +17,9 @@ public:
 
     /// Runs when the player has dismissed the thanks for a purchase.
     void setBuySuccessCallback(std::function<void()> callback) { buySuccessCallback = std::move(callback); }
+
+    /// Starts the cells' loops, which wait for the panel's entrance.
+    void onEnterBegin() override;
 
 protected:
     virtual void initText();
@@ -32,6 +38,7 @@ private:
     void onPurchasedFirstGift();
 
     rt::Node* table = nullptr;
+    std::vector<rt::Ref<rt::ui::LayoutAction>> cellLoops;
     std::function<void()> buySuccessCallback;
     bool touchEnabled = true;
 };

@@ -54,18 +54,9 @@ void BuyHelper::buy(IAPData* pack, ResultCallback onResult) {
     pack->buy();
 }
 
-bool BuyHelper::isForbiddenBuyHeld() {
-    const IAP::Action* held = IAP::instance()->getAction(IAP::Action::Type::Buy);
-    return held && held->getStatus() == IAP::Status::Forbidden;
-}
-
 void BuyHelper::onStatusChange(IAPData& pack, const ResultCallback& onResult) {
     using Status = IAP::Status;
     if (pack.status == Status::Loading) return showWaitingPanel();
-    // The store keeps a forbidden buy until the game ends and refuses every buy after it; without the reason
-    // the shop would seem dead.
-    if (pack.status == Status::Refused && isForbiddenBuyHeld())
-        return explainFailure("Buy_forbid_title", "Buy_forbid_content", onResult);
     // After a refusal the panel belongs to the purchase that is still running.
     if (pack.status != Status::Refused) closeWaitingPanel();
 

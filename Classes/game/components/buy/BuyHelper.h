@@ -31,7 +31,6 @@ public:
 
 private:
     void onStatusChange(IAPData& pack, const ResultCallback& onResult);
-    static bool isForbiddenBuyHeld();
     void showWaitingPanel();
     void closeWaitingPanel();
 

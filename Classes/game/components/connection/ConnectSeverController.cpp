@@ -14,10 +14,6 @@ rt::Armature* ConnectSeverController::getView() {
     view = AnimationHelper::getArmature("lianjieanniu");
     view->animation().onMovementEvent = [this](rt::Armature& sign, rt::MovementEvent event,
                                                const std::string&) { onPlayAnimation(sign, event); };
-    if (rt::Node* bar = holder.get()) {
-        view->setPosition(place);
-        bar->addChild(view, placeZ);
-    }
     return view;
 }
 
@@ -36,9 +32,6 @@ void ConnectSeverController::activate(bool on) {
 
 void ConnectSeverController::onPlayAnimation(rt::Armature& sign, rt::MovementEvent event) {
     if (state != State::Ended || event != rt::MovementEvent::Complete) return;
-    holder = sign.parent();
-    place = sign.position();
-    placeZ = sign.zOrder();
     sign.remove();
     view = nullptr;
 }

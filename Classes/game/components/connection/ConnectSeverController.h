@@ -11,7 +11,7 @@ public:
     static ConnectSeverController* getInstance();
 
     /// The sign leaves its parent when a connection has ended; the next call then makes a new one, which
-    /// takes the old one's place.
+    /// shows only once the map bar places it.
     rt::Armature* getView();
     /// While the sign is not active, the state is only stored.
     void setState(State newState);
@@ -23,8 +23,4 @@ private:
     State state = State::Idle;
     bool active = false;
     rt::Ref<rt::Armature> view;
-    // The bar places the sign once, when it is built, so every later sign has to find that place itself.
-    rt::Weak<rt::Node> holder;
-    rt::Vec2 place;
-    int placeZ = 0;
 };

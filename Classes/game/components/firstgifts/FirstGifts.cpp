@@ -55,12 +55,6 @@ std::vector<FirstGiftsPanel::GiftItem> listItems(const LuaVal& offer) {
     return items;
 }
 
-bool isGiftPackage(const LuaVal& product) {
-    for (const auto& [name, offer] : Config::at("giftPackage").children())
-        if (offer["id"] == product["id"]) return true;
-    return false;
-}
-
 /// Ends the offer that the map holds open; the scripts then offer it no more.
 void recordPackageBought(int package) {
     player().setGiftPackagePurchased(package);
@@ -97,15 +91,6 @@ void FirstGifts::applyGift(const std::string& id) {
     if (product["id"] == starterPackId) player().setIsFirstGiftAvailable(false);
     if (granted && product["price"].getDouble() <= 0 && product["id"] == freePackageId)
         Tracker::onEarn(Tracker::EarnType::FreePackage, product["coin"].getInt(), product["cash"].getInt());
-}
-
-void FirstGifts::applyResumedGift(const std::string& id) {
-    const LuaVal* product = Config::shared()->getProduct(id);
-    // Recorded first, so that the save that the goods bring about holds it too.
-    if (product) player().addPurchaseCost((*product)["price"].getFloat());
-    if (product && isGiftPackage(*product) && player().isTherePackageExist())
-        recordPackageBought(player().getCurrentpackage());
-    applyGift(id);
 }
 
 std::string FirstGifts::getStoreId() {

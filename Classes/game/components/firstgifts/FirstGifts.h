@@ -15,9 +15,6 @@ class FirstGifts final {
 public:
     /// Grants what a product contains. The id may carry the store's prefix.
     static void applyGift(const std::string& id);
-    /// The same for a purchase that the last run did not live to finish, which the shop would also have added
-    /// to the purchase total; a gift package among them is recorded as bought, as its panel would have done.
-    static void applyResumedGift(const std::string& id);
 
     /// The starter pack's id, without the store's prefix.
     static std::string getStoreId();

@@ -78,7 +78,7 @@ void onPurchaseProgress(const rt::Ref<CommonPanel>& panel, IAP::Status status, I
         });
     } else if (purchase->getStatus() == IAP::Status::Done) {
         say("purchaseTipInfo_Finished");
-        FirstGifts::applyResumedGift(purchase->purchase.productId);
+        FirstGifts::applyGift(purchase->purchase.productId);
     } else {
         say("purchaseTipInfo_VerifyFail");
     }

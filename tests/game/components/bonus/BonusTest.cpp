@@ -3,6 +3,7 @@
 #include "engine/app/DataManagerBase.h"
 #include "engine/app/Update.h"
 #include "engine/app/UserData.h"
+#include "engine/fontfactory/FontNode.h"
 #include "game/components/blocker/BlockerHelper.h"
 #include "game/components/blocker/GetNewLevel.h"
 #include "game/components/blocker/UnlockBlockerPanel.h"
@@ -39,6 +40,13 @@ protected:
     }
 
     static void tap(PanelBase* panel, std::string_view button) { panel->widget(button)->onRelease(); }
+
+    static std::string textOn(const rt::Node& root) {
+        if (const auto* drawn = dynamic_cast<const FontNode*>(&root)) return drawn->getText();
+        std::string text;
+        for (const rt::Node* child : root.children()) text += textOn(*child);
+        return text;
+    }
 
     /// Leaves the wheel one sector, which brings 100 coins.
     TurnTablePanel* showWheel(int probability) {
@@ -130,12 +138,37 @@ TEST_F(Bonus, NewLevelsAreNotDownloadedIntoAnOldPackage) {
     EXPECT_FALSE(update.action);
 }
 
-TEST_F(Bonus, TheBackKeyIsDeadOnlyWhileLevelsDownload) {
+TEST_F(Bonus, ADownloadHoldsThePanelAndAFailureLeavesItsProgressInSight) {
+    constexpr int loadingTag = 9439023;
     auto* panel = GetNewLevel::create();
+    rt::Node* buttons = panel->widget("later_btn")->parent();
     panel->setState(GetNewLevel::State::Downloading, 221, 230);
     EXPECT_FALSE(panel->closeOnBack);
+    EXPECT_TRUE(buttons->childWithTag(loadingTag));
+    panel->setProgress(10, 0.3f);
+
     panel->setState(GetNewLevel::State::DownloadFailed);
     EXPECT_TRUE(panel->closeOnBack);
+    EXPECT_FALSE(buttons->childWithTag(loadingTag));
+    EXPECT_TRUE(panel->widget("progress_lbf")->isVisible());
+    EXPECT_EQ(textOn(*panel->widget("progress_lbf")), "30%");
+}
+
+TEST_F(Bonus, AGateOpenedWithStarsLooksOpenAtOnceAndIsMarkedWhenItCloses) {
+    player.setScore(1, 40, {100, 2});
+    gates.showUnlockBlocker(4);
+    play(2);
+    auto* panel = shown<UnlockBlockerPanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(textOn(*panel->widget("starnum_lbf")), "80/80");
+    tap(panel, "starunlock_btn");
+    EXPECT_TRUE(panel->widget("continue_btn")->isEnabled());
+    EXPECT_FALSE(panel->widget("buy_btn")->isEnabled());
+    EXPECT_EQ(player.getBlockData(4).ids, (std::vector<std::string>{"1001", "1001", "1001"}));
+
+    panel->close();
+    play(1);
+    EXPECT_TRUE(gates.getIsUnlocked(4));
 }
 
 TEST_F(Bonus, TheConnectionSignLeavesAndIsReplaced) {

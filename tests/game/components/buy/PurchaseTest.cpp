@@ -12,10 +12,12 @@
 #include "game/components/mapUI/MapController.h"
 #include "game/components/panel/PanelBase.h"
 #include "game/components/panel/PanelManager.h"
+#include "game/gameui/layer/TitleLayer.h"
 #include "game/main/MainApplication.h"
 #include "game/main/UIManager.h"
 #include "runtime/core/Clock.h"
 #include "runtime/script/Script.h"
+#include "runtime/ui/LayoutAction.h"
 #include "tests/support/Game.h"
 
 #include <gtest/gtest.h>
@@ -107,19 +109,18 @@ TEST_F(Purchases, ARefusedSecondBuyLeavesTheFirstWaiting) {
     EXPECT_FALSE(panels.isPanelShowing());
 }
 
-TEST_F(Purchases, AForbiddenBuyEndsWithItsMessageThoughTheStoreKeepsIt) {
-    // The store refuses every later buy of the run, and each refusal says why.
-    for (const char* heard : {"-", "--"}) {
-        buyPack();
-        store.answer(Status::Forbidden);
-        store.answer(Status::Forbidden);
-        wait();
-        EXPECT_EQ(results.size() + 1, std::strlen(heard));
-        tap("closeBg_btn");
-        wait();
-        EXPECT_EQ(results, heard);
-        EXPECT_FALSE(panels.isPanelShowing());
-    }
+TEST_F(Purchases, TheShopsCellsWaitForItsEntranceToLoop) {
+    BuyHelper::getInstance()->showBuyCashPanel();
+    rt::Node* shop = onScreen().back();
+    const auto looping = [shop](const char* cell) {
+        auto* root = shop->find<rt::ui::Widget>(cell);
+        const rt::ui::LayoutAction* loop = root ? rt::ui::LayoutAction::find(root, "loop") : nullptr;
+        return loop && loop->isPlaying();
+    };
+    EXPECT_FALSE(looping("cash1"));
+    wait();
+    EXPECT_TRUE(looping("cash1"));
+    EXPECT_TRUE(looping("ad")) << "a player who never paid is offered the video, which is free";
 }
 
 TEST_F(Purchases, GoodsArriveAfterTheirPanelHasGone) {
@@ -225,16 +226,41 @@ TEST_F(Purchases, AFriendCanBeAskedAgainAfterADay) {
     EXPECT_TRUE(player().getAskHeartFriends().empty());
 }
 
-TEST_F(Purchases, AGiftPackageBoughtBeforeAKillIsRecordedWhenItIsResumed) {
-    player().setCurrentPackage(1);
-    FirstGifts::applyResumedGift("cash1");
-    EXPECT_TRUE(player().isTherePackageExist());
-    EXPECT_FLOAT_EQ(player().getPurchaseCost(), 0.99f);
+TEST_F(Purchases, APurchaseResumedAtTheTitleBringsItsGoodsAndNothingElse) {
+    // The package on offer now need not be the one that was paid for.
+    player().setCurrentPackage(2);
+    const std::string paid = Config::shared()->getProductFullId("lucky_package");
+    IAP::instance()->initProcessingPurchases(7, R"({"7":{"index":7,"prodId":")" + paid + R"(","status":3}})");
     const float cash = player().getCash();
-    FirstGifts::applyResumedGift(Config::shared()->getProductFullId("lucky_package"));
+    rt::Node* play = UIManager::shared()->getTitleLayer()->find("btnPlay");
+    ASSERT_TRUE(play);
+    static_cast<rt::ui::Widget*>(play)->injectTouch(rt::TouchPhase::Began);
+    static_cast<rt::ui::Widget*>(play)->injectTouch(rt::TouchPhase::Ended);
+    wait(2);
+
+    EXPECT_TRUE(IAP::instance()->getProcessingPurchases().empty());
     EXPECT_EQ(player().getCash(), cash + 40);
-    EXPECT_TRUE(player().isGiftPackagePurchased(1));
-    EXPECT_FALSE(player().isTherePackageExist());
+    EXPECT_FLOAT_EQ(player().getPurchaseCost(), 0);
+    EXPECT_FALSE(player().isGiftPackagePurchased(2));
+    EXPECT_TRUE(player().isTherePackageExist());
+}
+
+TEST_F(Purchases, AForbiddenBuyEndsWithItsMessageAndTheNextIsRefusedAtOnce) {
+    buyPack();
+    store.answer(Status::Forbidden);
+    store.answer(Status::Forbidden);
+    wait();
+    EXPECT_EQ(results, "");
+    tap("closeBg_btn");
+    wait();
+    EXPECT_EQ(results, "-");
+    EXPECT_FALSE(panels.isPanelShowing());
+
+    // The store keeps the forbidden buy open for the rest of the run.
+    buyPack();
+    EXPECT_EQ(results, "--");
+    wait();
+    EXPECT_FALSE(panels.isPanelShowing());
 }
 
 TEST_F(Purchases, RewardsWaitForTheMapAndArriveOnceInOrder) {

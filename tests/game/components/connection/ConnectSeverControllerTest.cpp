@@ -51,7 +51,7 @@ TEST_F(ConnectionSign, WaitsForTheBarAndGoesWhenTheTalkIsOver) {
     EXPECT_NE(sign.getView(), first.get());
 }
 
-TEST_F(ConnectionSign, ANewTalkShowsAFreshSignWhereTheLastOneWas) {
+TEST_F(ConnectionSign, TheSignAfterTheLastIsLeftForTheBarToPlace) {
     sign.activate(true);
     sign.setState(State::Ended);
     test::runFor(3);
@@ -59,12 +59,9 @@ TEST_F(ConnectionSign, ANewTalkShowsAFreshSignWhereTheLastOneWas) {
 
     sign.setState(State::Connecting);
     test::runFor(0.5f);
-    ASSERT_EQ(bar->children().size(), 1u);
-    const auto& view = static_cast<const rt::Armature&>(*bar->children().front());
-    EXPECT_EQ(&view, sign.getView());
-    EXPECT_EQ(view.position(), rt::Vec2(40, 50));
-    EXPECT_EQ(view.zOrder(), 3);
-    EXPECT_EQ(playing(view), "connecting");
+    EXPECT_TRUE(bar->children().empty());
+    EXPECT_EQ(sign.getView()->parent(), nullptr);
+    EXPECT_EQ(playing(*sign.getView()), "connecting");
 }
 
 } // namespace
