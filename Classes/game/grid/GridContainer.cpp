@@ -71,9 +71,6 @@ void GridContainer::resetGrid(Coordina cell) {
     mission().setStatusMatrix(cell, GridStatus::WaitingToOpen);
     mission().setMissionMatrix(cell, GridCode::empty);
     mission().setEffectMatrix(cell, EffectType::None);
-    // The board may have lost its last move, and a gap that nothing falls into, as under leaves, brings
-    // no arrival to look for one.
-    moveCheckDue = true;
 }
 
 ItemGrid* GridContainer::creatAnimal(GridType code) {
@@ -189,7 +186,6 @@ void GridContainer::didFillAnimalContainer() {
                                        ui().getInGameBoosterPosition(GridCode::empty));
     ui().activeTouch();
     checkBoosterButtonStatus();
-    // The level may begin with a line, a gap or no move at all.
-    moveCheckDue = true;
+    // What a still board leads to has waited for the opening to end.
     onGameCheck();
 }

@@ -41,11 +41,13 @@ public:
     ~GridContainer() override;
 
     bool onInitContainer();
-    /// Drops the level's items in. The board takes no touch and makes no check until they have all landed.
+    /// Drops the level's items in. The board takes no touch until they have all landed, but its checks begin
+    /// while they fall.
     void doFillAnimalContainer(const std::vector<std::vector<int>>& levelGrid);
     void update(float dt) override;
 
-    /// Stops the game for good: items that are falling land, and nothing else happens any more.
+    /// Stops the game for good: items that are falling land, and those that leave the board still go to their
+    /// goals, but nothing else happens any more.
     void setForceQuit(bool quit) { forceQuit = quit; }
     bool getForceQuit() const { return forceQuit; }
 
@@ -206,6 +208,7 @@ private:
     bool checkDrop();
     bool fillCell(Coordina cell, int& newItemsInColumn);
     void sendDown(ItemGrid* item, Coordina cell, CommingGrid::Kind kind);
+    void leaveOpeningDrop(ItemGrid& item);
     bool checkDropOut();
     void updateGridPostion(float dt);
     void onDropCompleteHandler(ItemGrid* item);
@@ -316,7 +319,7 @@ private:
     bool wait = true;
     bool forceQuit = false;
     float statusCheckCountdown = statusCheckPeriod;
-    bool moveCheckDue = false;   ///< The board has changed since it last looked for a move.
+    bool moveCheckDue = false;   ///< A look for a move waits for a still board, the praise or the goals.
     bool needInfectLeaf = false; ///< A move was made; leaves spread when the board settles.
     bool hasClearLeaf = false;   ///< A match has cut a green leaf, which stops the next spread.
     int autoMatchCount = 0;      ///< Cascade groups that have not been praised yet.

@@ -45,7 +45,9 @@ bool GridContainer::onCheck() {
 }
 
 void GridContainer::onGameCheck() {
-    if (forceQuit || !filled) return;
+    // The opening drop moves no cell of the model, so its lines clear and its gaps fill as it falls. What
+    // follows a settled board waits for the opening to end, as touch does.
+    if (forceQuit) return;
     if (onCheck() || !isSettled()) return;
 
     if (std::exchange(needInfectLeaf, false)) infectLeafGrid();
@@ -58,9 +60,11 @@ bool GridContainer::isSettled() const {
     return filled && !forceQuit && wait && !boosterAtWork && mission().getStatusIsStatic();
 }
 
+/// A board without a move deals anew once the hint has found nothing to show.
 bool GridContainer::isWaitingForPlayer() const {
     return isTallied() && gameStatus() == STATUS_IDLE && !moveCheckDue && !needInfectLeaf &&
-           autoMatchCount == 0 && hasMovesLeft() && !missions().checkTasks();
+           autoMatchCount == 0 && hasMovesLeft() && !missions().checkTasks() &&
+           (!mission().checkEliminate().empty() || !mission().checkHasPowerUp().empty());
 }
 
 void GridContainer::advanceGameStatus() {

@@ -59,7 +59,6 @@ bool GridContainer::checkClear(Coordina first, Coordina second) {
     if (tuning().switchCombo && byMove) resetFilterFactory(comboBefore);
 
     wait = false;
-    moveCheckDue = true;
     later(tuning().CHECK_DROP_DEALY_TIME, [this] { checkDrop(); });
     return true;
 }
@@ -175,5 +174,4 @@ void GridContainer::reopen(Coordina cell) {
     mission().setStatusMatrix(cell, GridStatus::Idle);
     // It may be free to fall or to match now, which the next check finds out.
     wait = false;
-    moveCheckDue = true;
 }

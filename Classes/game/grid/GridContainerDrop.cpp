@@ -53,10 +53,19 @@ void GridContainer::sendDown(ItemGrid* item, Coordina cell, CommingGrid::Kind ki
         missions().setInclineGridStatus(from.col, from.row, cell.col, cell.row, GridStatus::Idle,
                                         GridStatus::SlideTarget);
 
+    leaveOpeningDrop(*item);
     item->downTo(cell.col, cell.row);
     item->setTag(ItemGrid::tagFor(cell.col, cell.row));
     setItemlGrid(item, cell);
     mission().setMissionMatrix(cell, item->getGridType());
+}
+
+/// An item that the opening is still dropping in falls on from where it is. The opening's pulse only begins
+/// once every item is in its cell.
+void GridContainer::leaveOpeningDrop(ItemGrid& item) {
+    if (!filled && item.getDropStatus() == ItemGrid::DropStatus::Resting &&
+        item.position() != cellPosition(item.getCoordina()))
+        item.stopActions();
 }
 
 /// Lets the items that leave through the bottom go, from any lowest cell of a column but the top row's.
@@ -69,6 +78,7 @@ bool GridContainer::checkDropOut() {
         ItemGrid* item = getItemGrid(lowest);
         if (lowest.row == 0 || !item || !mission().isIdle(lowest)) continue;
         if (!StatusLogic::getDropOutEnable(codeAt(lowest))) continue;
+        leaveOpeningDrop(*item);
         item->downTo(col, lowest.row + 1);
         item->setDropOut(true);
         mission().setStatusMatrix(lowest, GridStatus::DropThrough);
@@ -87,15 +97,14 @@ void GridContainer::updateGridPostion(float dt) {
             ItemGrid* item = getItemGrid(col, row);
             if (!item) continue;
             item->onWorldTimerRunHander(dt);
-            if (!item->getArrive() || forceQuit) continue;
+            if (!item->getArrive()) continue;
             item->getDropOut() ? onDropOutCompleteHandler(item) : onDropCompleteHandler(item);
             anyArrived = true;
         }
     }
-    if (anyArrived) {
-        moveCheckDue = true;
-        onGameCheck();
-    }
+    if (!anyArrived) return;
+    onGameCheck();
+    if (isSettled()) requestMoveCheck();
 }
 
 void GridContainer::onDropCompleteHandler(ItemGrid* item) {

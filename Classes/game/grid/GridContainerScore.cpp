@@ -61,7 +61,7 @@ void GridContainer::statCollect(Coordina cell, CollectType type) {
 }
 
 /// Sends the cell's item or floor off when an open goal asks for it, and tells whether it did. The goal
-/// counts it when it arrives.
+/// counts it when it arrives, after a quit too.
 bool GridContainer::statCollect(Coordina cell, int index, std::optional<rt::Vec2> from, CollectType type) {
     const GridType code = type == CollectType::Item ? codeAt(cell) : mission().getBgMatrix(cell);
     const CollectItem* goal = mission().findCollectItem(code);
@@ -78,7 +78,7 @@ bool GridContainer::statCollect(Coordina cell, int index, std::optional<rt::Vec2
     playSoundFor(code, collectSounds);
     ++collectFlyingCount;
     effects().collectFly(code, start, ui().getCollectItemPosition(code), from.value_or(start), index,
-                         guarded([this, code] { onGoalArrived(code); }),
+                         rt::whileAlive(this, [this, code] { onGoalArrived(code); }),
                          index * tuning().COLLECT_FLY_ONE_BY_ONE_DELAY, game().getEffectTop());
     return true;
 }

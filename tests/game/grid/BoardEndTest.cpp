@@ -1,5 +1,6 @@
 // The shuffle, the ways in which a mission ends, and a player who does everything at once.
 
+#include "Config.h"
 #include "engine/util/MRandom.h"
 #include "engine/util/TimeTween.h"
 #include "game/data/MissionDataHelper.h"
@@ -38,18 +39,26 @@ protected:
 using BoardShuffle = BoardEnd;
 
 TEST_F(BoardShuffle, ABoardWithoutAMoveIsDealtAnewAfterThePraise) {
-    // The opening line is a cascade, and leaves three purple animals too far apart.
-    start({{{20, 20, 20, -1, -1}, {-1, -1, -1, -1, -1}, {10, 30, 40, 10, 50}, {40, 53, 10, 30, 24}}});
+    // The line of ten lets the thirties fall into a cascade, and the purple animals are left too far apart.
+    play({{{40, 50, 40, -1, -1},
+           {50, 30, 30, -1, -1},
+           {10, 10, 30, 10, 20},
+           {-1, -1, -1, -1, -1},
+           {10, 30, 40, 10, 50},
+           {40, 53, 10, 30, 24}}});
+    drag({2, 2}, {3, 2});
     EXPECT_EQ(statusesUntil(STATUS_SHUFFLE),
               (std::vector<int>{STATUS_IDLE, STATUS_AUTO_MATCH_REWARD, STATUS_SHUFFLE}));
     EXPECT_FALSE(game().usePayItem(GridCode::inGameClip));
+    // The end of the praise does not hand the board back in the middle of the deal.
     runUntil([] { return !UIManager::shared()->isTouchForbidden(); }, 20);
     EXPECT_EQ(game().getGameStatus(), STATUS_IDLE);
+    EXPECT_EQ(disorder(), "");
     settle();
     EXPECT_FALSE(mission().checkEliminate().empty());
     EXPECT_EQ(countOf(10), 3);
-    EXPECT_EQ(codeAt({1, 3}), 53);
-    EXPECT_EQ(codeAt({4, 3}), 24);
+    EXPECT_EQ(codeAt({1, 5}), 53);
+    EXPECT_EQ(codeAt({4, 5}), 24);
 }
 
 TEST_F(BoardShuffle, AnIdlePlayerIsShownAMoveOrElseAPowerUp) {
@@ -67,19 +76,27 @@ TEST_F(BoardShuffle, AnIdlePlayerIsShownAMoveOrElseAPowerUp) {
     }
 }
 
-TEST_F(BoardShuffle, ABoardThatNoDealHelpsEndsTheMission) {
-    start({{{10, 20, 30}}});
+TEST_F(BoardShuffle, ALevelWithoutAMoveIsDealtAnewByTheHintAndEndsWhenNoDealHelps) {
+    constexpr GridType H = -1;
+    start({{{10, 20, 30}, {H, H, H}, {H, H, H}, {H, H, H}, {H, H, H}, {H, H, H}, {20, 30, 10}}});
+    // Not as soon as the opening is over, but when the idle player's hint finds nothing to show.
+    ASSERT_TRUE(runUntil([] { return !UIManager::shared()->isTouchForbidden(); }));
+    EXPECT_EQ(game().getGameStatus(), STATUS_IDLE);
+    EXPECT_FALSE(reaches(STATUS_SHUFFLE, 2));
     EXPECT_EQ(statusesUntil(STATUS_LEAVING),
               (std::vector<int>{STATUS_IDLE, STATUS_SHUFFLE, STATUS_SHUFFLE_FAILED, STATUS_LEAVING}));
     EXPECT_EQ(mission().getTaskState(), Mission::TaskState::NotMet);
 }
 
-TEST_F(BoardShuffle, APowerUpThatLeavesGapsUnderLeavesHasTheBoardLookForAMove) {
-    // Nothing falls through leaves, so the rocket's row stays empty and no item arrives.
+TEST_F(BoardShuffle, APowerUpThatLeavesGapsUnderLeavesIsDealtAnewWhenTheHintFindsNoMove) {
+    // Nothing falls through leaves, so the rocket's row stays empty and no item arrives to look for a move.
     constexpr GridType L = GridCode::greenLeaf;
     play({.grid = {{L, L, L, L}, {10, 20, GridCode::rowRocket, 30}}, .goals = "[[40, 9]]"});
     tap({2, 1});
-    // At once, and not when the idle player's hint finds nothing to show.
+    ASSERT_TRUE(runUntil([] { return mission().getStatusIsStatic() && countOf(GridCode::rowRocket) == 0; }));
+    // The board has no move to wait for.
+    EXPECT_FALSE(runUntil([] { return board().isWaitingForPlayer(); }, 2));
+    EXPECT_FALSE(reaches(STATUS_SHUFFLE, ConfigGrid{}.PROMPT_GAP - 3));
     EXPECT_TRUE(reaches(STATUS_SHUFFLE, 2));
 }
 
@@ -194,6 +211,20 @@ TEST_F(BoardEnd, TheBonusRunSpendsEveryMoveWhateverItsColumnsHold) {
     start({.grid = {{10, 20}, {30, -40}}, .moves = 9, .goals = "[]"});
     ASSERT_TRUE(reaches(STATUS_LEAVING, 60));
     EXPECT_EQ(mission().getLimitStepNum(), 0);
+}
+
+TEST_F(BoardEnd, AStoneLeavingTheBoardAtAQuitStillCountsButNothingElseHappens) {
+    // A stone on the bottom row leaves the board at the first check.
+    start({.grid = {{10, 20, 30}, {-60, 40, O}}, .goals = "[[-60, 5]]"});
+    ASSERT_TRUE(runUntil([] { return !mission().getStatusIsStatic(); }));
+    board().setForceQuit(true);
+    const auto status = game().getGameStatus();
+    runFor(5);
+    EXPECT_EQ(codeAt({0, 1}), GridCode::empty);
+    EXPECT_EQ(board().getItemGrid({0, 1}), nullptr);
+    EXPECT_EQ(collected(-60), 1);
+    EXPECT_EQ(game().getGameStatus(), status);
+    EXPECT_EQ(countOf(GridCode::empty), 1);
 }
 
 TEST_F(BoardEnd, NothingHappensAfterAQuitOrCarriesOverIntoTheNextMission) {

@@ -174,7 +174,7 @@ TEST_F(BoardBoosters, OneWithNothingToDoIsGivenBack) {
 TEST_F(BoardBoosters, AButtonIsGreyWhileTheBoardHasNoWorkForIt) {
     openContext();
     Application::shared()->getUserData()->setScore(1, 100, {});
-    play({.grid = {{13, -20, O}}, .boosters = "[22, 21, 23]"});
+    play({.grid = {{13, -20, O, 30, 30, 40, 30}}, .boosters = "[22, 21, 23]"});
     const auto greyButtons = [] {
         const auto isGrey = [](const auto& self, const rt::Node& node) -> bool {
             return node.program() == GrayHelper::getGrayShaderProgram() ||
@@ -191,6 +191,8 @@ TEST_F(BoardBoosters, AButtonIsGreyWhileTheBoardHasNoWorkForIt) {
 
     useBooster(GridCode::inGameShears);
     settle();
+    // The board looks at them again when items have fallen.
+    move({6, 0}, {5, 0});
     EXPECT_EQ(greyButtons(), (std::vector{1, 3}));
 }
 

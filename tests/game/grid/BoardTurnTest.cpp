@@ -101,11 +101,14 @@ TEST_F(BoardTurn, AnIllegalSwapGoesBackAfterAnotherTookTheLastMove) {
     EXPECT_EQ(codes(), (Rows{{X, X, X, 20, 30, 40}}));
 }
 
-TEST_F(BoardTurn, ALineOrAGapInTheLevelWaitsForTheOpeningAndCascades) {
+TEST_F(BoardTurn, ALineOrAGapInTheLevelCascadesWhileTheOpeningFalls) {
     const Rows grid{{O, 20, O}, {O, 0, O}, {10, 10, 10}};
     start({grid});
-    ASSERT_TRUE(runUntil([&] { return codes() != grid || !mission().getStatusIsStatic(); }));
-    EXPECT_FALSE(UIManager::shared()->isTouchForbidden());
+    // The opening drop moves no cell of the model, so the first check comes after half a second.
+    runFor(0.45f);
+    EXPECT_EQ(codes(), grid);
+    ASSERT_TRUE(runUntil([&] { return codes() != grid || !mission().getStatusIsStatic(); }, 0.1f));
+    EXPECT_TRUE(UIManager::shared()->isTouchForbidden());
     settle();
     EXPECT_EQ(codes(), (Rows{{X, X, X}, {O, X, O}, {O, 20, O}}));
     EXPECT_EQ(mission().getScore(), 30);
