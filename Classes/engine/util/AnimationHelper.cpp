@@ -11,24 +11,18 @@ namespace {
 
 constexpr float atOnceBelow = 1e-8f;
 
-/// One play. Its armature's event receivers own it, so it ends with the armature or with the next play.
+/// One play. Its armature's animation holds it, so it ends with the armature or with the next play.
 class AnimationCallbackObject final : public rt::Object {
 public:
-    explicit AnimationCallbackObject(AnimationVar play)
-        : var(std::move(play)), waiting(var.armature), watched(var.armature) {}
-
-    /// A play that kept its armature hidden until it began, and is cut off before its movement completes,
-    /// leaves the armature hidden again.
-    ~AnimationCallbackObject() override {
-        if (watched && var.onComplete && var.hideUntilStart) watched->setVisible(false);
-    }
+    explicit AnimationCallbackObject(AnimationVar play) : var(std::move(play)), waiting(var.armature) {}
 
     void start() {
         const rt::Ref<rt::Armature> armature = std::move(waiting);
         if (armature->references() == 1) return;
         rt::ArmatureAnimation& animation = armature->animation();
-        listenTo(animation); // Lets go of the play before, which may hide the armature.
+        takeOver(animation, *armature);
         if (var.hideUntilStart) armature->setVisible(true);
+        listenTo(animation);
         const rt::Playback playback{var.durationTo, var.durationTween, var.loop, var.tweenEasing};
         if (var.index >= 0 && var.index < animation.movementCount())
             animation.play(var.index, playback);
@@ -38,6 +32,17 @@ public:
     }
 
 private:
+    /// A play that kept its armature hidden until it began, and is cut off before its movement completes,
+    /// hides the armature again. That happens here and not when the play is freed, which is later when it is
+    /// cut off from within one of its own events.
+    void takeOver(rt::ArmatureAnimation& animation, rt::Armature& armature) {
+        rt::Attachments& current = animation.attachments();
+        if (auto* before = current.get<AnimationCallbackObject>();
+            before && std::exchange(before->var.onComplete, nullptr) && before->var.hideUntilStart)
+            armature.setVisible(false);
+        current.set(this);
+    }
+
     void listenTo(rt::ArmatureAnimation& animation) {
         animation.onMovementEvent = [self = rt::Ref(this)](rt::Armature&, rt::MovementEvent event,
                                                            const auto&) { self->onMovementEvent(event); };
@@ -56,7 +61,6 @@ private:
 
     AnimationVar var;
     rt::Ref<rt::Armature> waiting; ///< Until the start.
-    rt::Weak<rt::Armature> watched;
 };
 
 } // namespace

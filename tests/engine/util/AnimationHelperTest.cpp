@@ -1,6 +1,7 @@
 #include "engine/util/AnimationHelper.h"
 
 #include "runtime/actions/Actions.h"
+#include "runtime/armature/Armature.h"
 #include "tests/support/StandInArt.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,18 @@ TEST_F(Animations, ANewerPlayTakesOverAndHidesAnEntryItCutShort) {
     test::runFor(0.2f);
     AnimationHelper::playAnimationWithEnterLoop(sign, 0, 2, 1);
     EXPECT_TRUE(sign->isVisible());
+
+    // Cut short from within one of its own events, while that event is still being told.
+    const auto handOver = [this] { AnimationHelper::playAnimationWithEnterLoop(sign, 0, 2, 1); };
+    AnimationHelper::playAnimation({.armature = sign,
+                                    .hideUntilStart = true,
+                                    .index = 0,
+                                    .loop = rt::Playback::looped,
+                                    .onLoopComplete = handOver,
+                                    .onComplete = [] {}});
+    test::runFor(3);
+    EXPECT_TRUE(sign->isVisible());
+    EXPECT_EQ(sign->animation().movementName(), "wait");
 }
 
 TEST_F(Animations, LetsGoOfARemovedArmatureAndReportsABadMovement) {
