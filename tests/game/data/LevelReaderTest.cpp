@@ -80,6 +80,13 @@ TEST(LevelReader, ReadsLevelsAndTheTutorialsCellsFromFiles) {
     EXPECT_TRUE(missions().canBeReplaced(3, {1, 0}));
 }
 
+TEST(LevelReader, ReportsAMissingTutorialFileOnStandardOutput) {
+    rt::files::setSearchPaths({test::tempDir()});
+    testing::internal::CaptureStdout();
+    missions();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "read json file[] error!\n");
+}
+
 TEST(MissionGoals, AreJudgedByTheMode) {
     load({.grid = {{10}}, .goals = "[[10, 2], [20, 1]]"});
     missions().getDataHelper()->collectSomeItem(10, 3);

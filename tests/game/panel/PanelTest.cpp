@@ -132,20 +132,30 @@ TEST_F(Panels, ADialogAnswersOnceHoweverOftenItIsTapped) {
 
 TEST_F(Panels, AFingerThatWasDownBeforeAPanelCameUpPressesNothingBeneathIt) {
     const auto middleOf = [](const rt::Node* node) { return node->worldBounds().centre(); };
-    const rt::Vec2 support = middleOf(UIManager::shared()->getTitleLayer()->find("btnSupport"));
-    test::finger::down(support);
-    pressBack();
-    test::runFor(1);
-    test::finger::up(support);
-    test::runFor(1);
+    rt::Node& title = *UIManager::shared()->getTitleLayer();
+    // A title button, and one of the gear's, which has a debug tool for a finger that slides off it.
+    for (const bool inTheGear : {false, true}) {
+        if (inTheGear) {
+            test::finger::tap(middleOf(title.find("touchPanel")));
+            test::runFor(1);
+        }
+        const rt::Vec2 held =
+            middleOf(inTheGear ? title.find("help")->find("bg_img") : title.find("btnSupport"));
+        test::finger::down(held);
+        pressBack();
+        test::runFor(1);
+        test::finger::up(held);
+        test::runFor(1);
 
-    // What the lift would have opened beneath the question would take its touches, or follow it.
-    ASSERT_EQ(UIManager::shared()->getPanelLayer()->children().size(), 1u);
-    auto* question = dynamic_cast<QuitPanel*>(UIManager::shared()->getPanelLayer()->children().front().get());
-    ASSERT_TRUE(question);
-    test::finger::tap(middleOf(question->find("cancel_btn")));
-    test::runFor(1);
-    EXPECT_FALSE(manager.isPanelShowing());
+        // What the lift would have opened beneath the question would take its touches, or follow it.
+        ASSERT_EQ(UIManager::shared()->getPanelLayer()->children().size(), 1u) << inTheGear;
+        auto* question =
+            dynamic_cast<QuitPanel*>(UIManager::shared()->getPanelLayer()->children().front().get());
+        ASSERT_TRUE(question);
+        test::finger::tap(middleOf(question->find("cancel_btn")));
+        test::runFor(1);
+        EXPECT_FALSE(manager.isPanelShowing()) << inTheGear;
+    }
 }
 
 TEST_F(Panels, TheLoginSpinnerIgnoresBackAndIsForgottenWhenSweptAway) {

@@ -3,6 +3,8 @@
 #include "Config.h"
 #include "engine/util/GUIUtil.h"
 #include "game/components/button/DecorateButton.h"
+#include "game/components/panel/PanelManager.h"
+#include "game/main/FTUEManager.h"
 #include "game/main/UIManager.h"
 #include "runtime/core/Log.h"
 #include "runtime/render/FrameCache.h"
@@ -33,7 +35,11 @@ bool SettingButton::init() {
         press->setOriginalScale(1, 1);
         press->setDeputyButton(view.widget("action_img"));
         view.widget("bg_img")->onCancel = [this] {
-            if (Config::isDebug()) perform(secondAction);
+            // Only a finger that slides off opens the debug tool. A lesson or a panel that comes up over the
+            // button cancels its touch too, and must not find the tool over its own screen.
+            const bool nothingCameUp =
+                !PanelManager::sharePanelManager()->isPanelShowing() && !FTUEManager::shared()->isShowing();
+            if (Config::isDebug() && nothingCameUp) perform(secondAction);
         };
     }
     setLineVisible(false);
