@@ -202,11 +202,8 @@ bool DataManagerBase::isStartOfGameReply(JsonView reply) {
 
 void DataManagerBase::parse(JsonView reply) {
     if (!isStartOfGameReply(reply)) return;
-    // The gates hold places that the player has paid for, which the server may not have heard of. Its
-    // gates join them.
-    LocalServer::AllBlockData gates = userData.getAllBlockData();
+    const LocalServer::AllBlockData gatesBefore = userData.getAllBlockData();
     userData.clearServerData();
-    userData.setAllBlockData(std::move(gates));
 
     const JsonView udata = reply["udata"];
     if (udata) setStringForKey("server_version", udata["ver"].asString(), PathType::Documents);
@@ -214,12 +211,15 @@ void DataManagerBase::parse(JsonView reply) {
     JsonHelper::json_to_value(udata["daily"], daily);
     userData.setDailyBonus(daily);
 
+    // The server's gates stand, but for places bought with cash that it does not list yet, as when they were
+    // bought while this reply was on its way and their own request failed.
     if (reply["bkData"]) userData.mergeBlockData(JsonHelper::readBlockData(reply["bkData"]));
+    userData.restoreCashPlaces(gatesBefore);
     userData.parseFdData(reply);
 
-    // The levels are merged, never replaced, so that no reply takes away results that the server has not yet
-    // heard of. The results of a reply that names somebody else are theirs, not this player's.
-    const std::string named = udata["uid"].asString();
-    const bool forSomebodyElse = !named.empty() && !userData.getId().empty() && named != userData.getId();
-    userData.mergeServerLevel(forSomebodyElse ? LevelMap() : JsonHelper::readLevelMap(reply["lvData"]));
+    // The levels of a reply for somebody else, or of one that names nobody, replace the device's.
+    const bool samePlayer =
+        udata && (userData.getId().empty() || userData.getId() == udata["uid"].asString());
+    if (!samePlayer) userData.clearLevelData();
+    userData.mergeServerLevel(JsonHelper::readLevelMap(reply["lvData"]));
 }

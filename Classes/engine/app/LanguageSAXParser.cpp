@@ -89,11 +89,13 @@ void readCells(const std::string& value, FtueItem& step) {
     }
 }
 
-FtueItem::Dialogue readDialogue(const std::string& value) {
-    FtueItem::Dialogue box{.shown = true, .width = DefaultDialogueWidth, .height = DefaultDialogueHeight};
+/// A number that the value leaves out keeps the one the box had.
+void readDialogue(const std::string& value, FtueItem::Dialogue& box) {
+    box.shown = true;
+    box.width = DefaultDialogueWidth;
+    box.height = DefaultDialogueHeight;
     std::sscanf(value.c_str(), "%d,%d;%d,%d,%d,%d", &box.leading[0], &box.leading[1], &box.x, &box.y,
                 &box.width, &box.height);
-    return box;
 }
 
 FtueItem::Pointer readPointer(const std::string& value) {
@@ -107,7 +109,7 @@ void readFirstLayer(const XmlElement& layer, FtueItem& step) {
     for (const auto& [key, value] : layer.attributes) {
         readShape(key, value, step.hole);
         if (key == "other") readCells(value, step);
-        if (key == "dialogue") step.dialogue = readDialogue(value);
+        if (key == "dialogue") readDialogue(value, step.dialogue);
         if (key == "pet") step.pet = util::toInt(value);
         if (key == "text") step.text = value;
         if (key == "arrow") step.arrow = readPointer(value);

@@ -48,6 +48,16 @@ void mergeGate(BlockData& local, const BlockData& server, std::size_t places) {
     }
 }
 
+/// A list from the server may lack places bought with cash, when their request failed or crossed the list on
+/// its way. The cash is spent all the same, so they stay, as far as the gate has room.
+void keepCashPlaces(BlockData& gate, const BlockData& before, std::size_t places) {
+    const auto missing = std::ranges::count(before.ids, BlockData::PaidWithCash) -
+                         std::ranges::count(gate.ids, BlockData::PaidWithCash);
+    const auto room = static_cast<std::ptrdiff_t>(places) - std::ssize(gate.ids);
+    if (const auto kept = std::min(missing, room); kept > 0)
+        gate.ids.insert(gate.ids.end(), kept, BlockData::PaidWithCash);
+}
+
 std::vector<FaceBookFriendData> readFriends(JsonView reply) {
     std::vector<FaceBookFriendData> records;
     for (const JsonView json : reply["fdData"].elements())
@@ -100,10 +110,11 @@ void ServerUserData::addBlockFriend(int region, const std::string& id) {
 }
 
 void ServerUserData::setBlockFriends(int region, std::vector<std::string> ids) {
-    // The server's places join the device's, for a place whose request failed, or is still on its way, has
-    // been paid for all the same.
-    if (const auto gate = gates.find(region); gate != gates.end())
-        mergeGate(gate->second, {.ids = std::move(ids)}, placesAt(region));
+    const auto gate = gates.find(region);
+    if (gate == gates.end()) return;
+    const BlockData before = gate->second;
+    gate->second.ids = std::move(ids);
+    keepCashPlaces(gate->second, before, placesAt(region));
 }
 
 void ServerUserData::setUnlocked(int region) {
@@ -121,6 +132,12 @@ void ServerUserData::mergeBlockData(const AllBlockData& serverGates) {
         if (gate.ids.size() > places) gate.ids.resize(places);
     }
     reportUserDataChange(UserDataType::BlockData);
+}
+
+void ServerUserData::restoreCashPlaces(const AllBlockData& before) {
+    for (const auto& [region, gate] : before)
+        if (std::ranges::count(gate.ids, BlockData::PaidWithCash) > 0)
+            keepCashPlaces(gates[region], gate, placesAt(region));
 }
 
 void ServerUserData::parseFdData(JsonView reply) {

@@ -6,6 +6,7 @@
 #include "runtime/core/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -29,7 +30,7 @@ Update::FileAttr readEntry(const std::string& path, JsonView json) {
 
 rapidjson::Value writeEntry(JsonHelper::Document& document, const Update::FileAttr& file) {
     rapidjson::Value entry(rapidjson::kObjectType);
-    document.setValue(entry, "ts", static_cast<std::uint64_t>(std::clamp(file.ts, 0.0, 0x1p63)));
+    document.setValue(entry, "ts", static_cast<std::uint64_t>(std::fmin(std::fmax(file.ts, 0.0), 0x1p63)));
     document.setValue(entry, "s", file.size);
     for (const auto& [name, cate] : CateMembers)
         if (file.versions.contains(cate)) document.setValue(entry, name, file.versions.at(cate));

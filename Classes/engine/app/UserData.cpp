@@ -189,6 +189,7 @@ LevelMap UserData::getAllLevel() const {
 }
 
 void UserData::setScore(unsigned level, const Level& result, bool flag) {
+    if (level < 1 || level > HighestLevel) return;
     internalSetScore(static_cast<int>(level), result);
     announceScore(level, result, flag);
 }

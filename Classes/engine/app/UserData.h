@@ -89,7 +89,8 @@ public:
     unsigned getMaxPlayableLevel() const;
     Level getScore(unsigned level) const;
     LevelMap getAllLevel() const;
-    /// Overwrites, also with a worse result, and tells the server.
+    /// Overwrites, also with a worse result, and tells the server. Neither form stores, sends or reports a
+    /// level above `HighestLevel`, and this one does none of that for level 0 either.
     void setScore(unsigned level, const Level& result, bool flag);
     /// Makes `to` the last level won, and raises the results from `from` on to at least `result`.
     void setScore(unsigned from, unsigned to, const Level& result);

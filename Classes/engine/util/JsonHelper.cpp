@@ -3,6 +3,8 @@
 #include <rapidjson/error/en.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <charconv>
 #include <cmath>
 
 namespace JsonHelper {
@@ -24,6 +26,14 @@ bool isNestedTooDeeply(std::string_view text) {
             depth += (character == '[' || character == '{') - (character == ']' || character == '}');
     }
     return depth > MaxDepth;
+}
+
+/// A number in a string of a save or a reply: plain decimal, never hexadecimal, infinite or not a number.
+double decimalNumber(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n+"), text.size()));
+    double number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return std::isfinite(number) ? number : 0;
 }
 
 } // namespace
@@ -71,11 +81,18 @@ std::int64_t readInteger(JsonView json, std::int64_t lowest, std::int64_t highes
 }
 
 void json_to_value(JsonView json, double& target) {
-    target = json.isBool() ? 0 : json.asNumber();
+    if (json.isString())
+        target = decimalNumber(json.get()->GetString());
+    else
+        target = json.isBool() ? 0 : json.asNumber();
 }
 
 void json_to_value(JsonView json, float& target) {
-    target = json.isBool() ? 0 : json.asFloat();
+    if (json.isString())
+        target =
+            static_cast<float>(std::clamp<double>(decimalNumber(json.get()->GetString()), -FLT_MAX, FLT_MAX));
+    else
+        target = json.isBool() ? 0 : json.asFloat();
 }
 
 void json_to_value(JsonView json, std::uint64_t& target) {

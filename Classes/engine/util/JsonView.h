@@ -38,8 +38,9 @@ public:
     /// In document order; empty for anything but an object.
     std::vector<std::pair<std::string, JsonView>> members() const;
 
-    /// A string counts as the number it starts with and a boolean as 1 or 0. Anything else gives the
-    /// fallback. Integers are truncated and held within their range.
+    /// A string counts as the number it starts with, as `util::toDouble` reads it (the integers: a decimal
+    /// one), and a boolean as 1 or 0. Anything else gives the fallback. Integers are truncated and held
+    /// within their range.
     double asNumber(double fallback = 0) const;
     float asFloat(float fallback = 0) const;
     int asInt(int fallback = 0) const;

@@ -25,7 +25,9 @@ std::string stringWithResponseData(const std::vector<char>* data);
 
 /// The decimal number that the text starts with, 0 when there is none, held within the range of an int.
 int toInt(const std::string& text);
-/// The same with a fraction, written with a point whatever the locale.
+/// The number that the text starts with, read as the C library's `strtod` reads it in the "C" locale,
+/// whatever the locale: leading blanks and a sign, decimal or "0x" hexadecimal, "inf" and "nan". Too large a
+/// number gives an infinity, too small a one 0, and a text without a number 0.
 double toDouble(const std::string& text);
 
 /// "a=1&b=2" as a map. Nothing is percent-decoded.

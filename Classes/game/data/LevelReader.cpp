@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -60,7 +61,9 @@ std::vector<RandomItem> readDrawTable(JsonView table) {
     for (const auto& [name, numbers] : members) {
         GridType code = GridCode::empty;
         std::from_chars(name.data(), name.data() + name.size(), code);
-        const double weight = std::clamp(numbers[0].asNumber() * weightOfCertainty, 0.0, largestWeight);
+        // fmax, for a weight that is not a number counts as none.
+        const double weight =
+            std::fmin(std::fmax(numbers[0].asNumber() * weightOfCertainty, 0.0), largestWeight);
         entries.push_back({code, static_cast<int>(weight), numbers[1].asInt()});
     }
     return entries;

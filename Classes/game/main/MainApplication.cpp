@@ -113,8 +113,9 @@ void MainApplication::init() {
     managers();
 
     const std::string languageCode = Config::shared()->getCurrentLanguage();
-    if (!RT_ASSERT(loadInfos(languageCode), "infos load error."))
-        RT_ASSERT(loadInfos(languageCode), "infos load error.");
+    // A second failure leaves only the assertion's position, and the game goes on with what the tables hold.
+    if (!RT_ASSERT(loadInfos(languageCode), "infos load error.") && !loadInfos(languageCode))
+        rt::log("%s function:%s line:%d", __FILE__, __func__, __LINE__);
     Application::init(UIManager::shared());
 }
 

@@ -58,6 +58,16 @@ TEST_F(LanguageTables, MakesAStepOfEachLayerAfterTheFirst) {
     EXPECT_TRUE(language.getFtue(3).cells.empty());
 }
 
+TEST_F(LanguageTables, KeepsTheDialogueNumbersThatALayerLeavesOut) {
+    // The lanmark ends the first pair of layers without a new item, so the second pair goes on with its step.
+    ASSERT_TRUE(language.LoadXml(R"(<infos><ftue><item id="5"/><layer dialogue="1,2;3,4,5,6"/><layer/>
+        <lanmark/><layer dialogue="7,8"/><layer/></ftue></infos>)"));
+    ASSERT_EQ(language.getAllFtue().size(), 2u);
+    const FtueItem::Dialogue& box = language.getAllFtue()[1].dialogue;
+    EXPECT_EQ(std::tie(box.leading[0], box.leading[1], box.x, box.y, box.width, box.height),
+              std::tuple(7, 8, 3, 4, 400, 150));
+}
+
 TEST_F(LanguageTables, FillsTextsButNeverWritesThroughOne) {
     EXPECT_EQ(language.getValue("a"), "first");
     EXPECT_EQ(language.getFormatValue("moves", 3), "3 moves, 100%n");

@@ -211,6 +211,16 @@ TEST_F(ServerClient, AGateKeepsThePlacesThatTheServerHasNotHeardOf) {
     EXPECT_EQ(data().getBlockData(4).ids, (std::vector<std::string>{"1001", "7101", "1000"}));
 }
 
+TEST_F(ServerClient, SendsNoLevelThatIsNotStored) {
+    signIn("7001");
+    settle();
+    data().setScore(0, {100, 1}, true);
+    data().setScore(UserData::HighestLevel + 1, {100, 1}, true);
+    data().setScore(1, UserData::HighestLevel + 1, {100, 1});
+    EXPECT_EQ(settle(), "");
+    EXPECT_EQ(data().getMaxLevel(), 0u);
+}
+
 TEST(GameReplies, BringResultsAndGatesIntoStep) {
     desktop::LoopbackServers servers(test::tempDir(), test::tempDir());
     UserData& data = *test::createApp({.dataHost = servers.gameUrl()}).getUserData();
@@ -231,20 +241,21 @@ TEST(GameReplies, BringResultsAndGatesIntoStep) {
     EXPECT_EQ(data.getBlockData(5).ids, (std::vector<std::string>{"7101", "1001", "1001"}));
 }
 
-TEST(GameReplies, LeaveAGateThePlacesThatTheServerHasNotHeardOf) {
+TEST(GameReplies, LeaveAGateThePlacesBoughtWithCashThatTheServerHasNotHeardOf) {
     desktop::LoopbackServers servers(test::tempDir(), test::tempDir());
     UserData& data = *test::createApp({.dataHost = servers.gameUrl()}).getUserData();
     becomeUser("7001");
 
     servers.setBehaviour(Endpoint::Gate, Behaviour::Fail);
+    data.buyBlock(5, 1, "1000");
     data.starUnlockBlock(5, 1);
     test::runFrames(5);
     servers.setBehaviour(Endpoint::Gate, Behaviour::Normal);
     data.addBlockFriend(5, "7101");
     test::runFrames(5);
-    ASSERT_EQ(servers.requests(Endpoint::Gate).size(), 2u);
-    EXPECT_EQ(data.getBlockData(5).ids, (std::vector<std::string>{"1001", "7101"}))
-        << "the star place never reached the server, whose answer holds only the friend";
+    ASSERT_EQ(servers.requests(Endpoint::Gate).size(), 3u);
+    EXPECT_EQ(data.getBlockData(5).ids, (std::vector<std::string>{"7101", "1000"}))
+        << "the answer holds only the friend; the cash is spent all the same, the stars are not";
 }
 
 } // namespace

@@ -77,6 +77,13 @@ TEST_F(Player, RecordsLevelsAndStopsAtGates) {
     data().setScore(2, 4, {100, 2});
     EXPECT_EQ(results(), "0/0 100/2 400/2 100/2 ");
 
+    reports.clear();
+    data().setScore(0, {1, 1}, true);
+    data().setScore(UserData::HighestLevel + 1, {1, 1}, true);
+    data().setScore(1, UserData::HighestLevel + 1, {1, 1});
+    EXPECT_EQ(results(), "0/0 100/2 400/2 100/2 ");
+    EXPECT_TRUE(reports.empty()) << "a level that is not stored is not reported";
+
     for (const auto& [won, playable] : {std::pair{39u, 40u}, {40, 40}, {30, 31}, {0, 1}}) {
         data().setScore(1, won, {1, 1});
         EXPECT_EQ(data().getMaxPlayableLevel(), playable);
@@ -153,20 +160,23 @@ TEST_F(Player, TakesProgressButNoMoneyFromTheServer) {
     EXPECT_EQ(DataManager::getStringForKey("server_version", "", PathType::Any), "9");
 }
 
-TEST_F(Player, NeverLosesLevelsToAReply) {
+TEST_F(Player, TakesTheServersLevelsInPlaceOfThoseOfAnotherPlayer) {
     const struct {
+        const char* localId;
         const char* reply;
         const char* results;
     } cases[] = {
-        {R"({"udata": {"uid": "somebody else"}, "lvData": {"1": {"score": 900, "stars": 3}, "3": {}}})",
-         "100/1 200/2 "},
-        {R"({"udata": {"ver": 2}, "lvData": {"1": {"score": 900, "stars": 1}, "3": {"score": 5}}})",
-         "900/1 200/2 5/0 "},
-        {R"({"lvData": {"2": {"score": 10, "stars": 3}}})", "100/1 200/3 "},
-        {R"({"udata": {"uid": "7001"}, "lvData": {}})", "100/1 200/2 "},
+        {"7001",
+         R"({"udata": {"uid": "somebody else"}, "lvData": {"1": {"score": 900, "stars": 3}, "3": {}}})",
+         "900/3 0/0 0/0 "},
+        {"7001", R"({"udata": {"ver": 2}, "lvData": {"1": {"score": 900, "stars": 1}, "3": {"score": 5}}})",
+         "900/1 0/0 5/0 "},
+        {"7001", R"({"lvData": {"2": {"score": 10, "stars": 3}}})", "0/0 10/3 "},
+        {"7001", R"({"udata": {"uid": "7001"}, "lvData": {}})", "100/1 200/2 "},
+        {"", R"({"udata": {"uid": "7001"}, "lvData": {"1": {"score": 50, "stars": 3}}})", "100/3 200/2 "},
     };
-    for (const auto& [reply, expected] : cases) {
-        data().setSocialInfo({"tango", "7001"});
+    for (const auto& [localId, reply, expected] : cases) {
+        data().setSocialInfo({"tango", localId});
         data().clearLevelData();
         data().internalSetScore(1, {100, 1});
         data().internalSetScore(2, {200, 2});
@@ -179,12 +189,33 @@ TEST_F(Player, KeepsProgressThroughRepliesThatHoldNone) {
     data().internalSetScore(1, {100, 1});
     data().starUnlockBlock(4, 1);
     for (const char* reply : {"{}", "[]", "null", R"({"error":"busy"})", R"({"udata":null})",
-                              R"({"lvData":"x"})", R"({"udata":{},"bkData":7})", R"({"udata":{}})",
-                              R"({"lvData":{},"bkData":{"data":{"50":{"id":["ann"]}}}})"}) {
+                              R"({"lvData":"x"})", R"({"udata":{},"bkData":7})"}) {
         merge(reply);
         EXPECT_EQ(results(), "100/1 ") << reply;
         EXPECT_EQ(data().getBlockData(4).ids.size(), 1u) << reply;
     }
+}
+
+TEST_F(Player, TakesTheServersGatesButKeepsPlacesBoughtWithCash) {
+    Config::edit("unlockBlocker.defaultFriendNum").set(3);
+    data().addBlockFriend(4, "ann");
+    data().buyBlock(4, 2, "1000");
+    data().setUnlocked(4);
+    data().starUnlockBlock(5, 1);
+    data().buyBlock(6, 1, "1000");
+
+    // As when the places were bought while the reply was on its way, and their own requests failed.
+    merge(R"({"udata": {}, "bkData": {"data": {"40": {"bk": 1, "id": ["bob", "1000"]}}}})");
+    EXPECT_EQ(data().getBlockData(4).ids, (Texts{"bob", "1000", "1000"}));
+    EXPECT_FALSE(data().getBlockData(4).unlocked);
+    EXPECT_FALSE(data().getAllBlockData().contains(5)) << "stars are not spent on a gate";
+    EXPECT_EQ(data().getBlockData(6).ids, (Texts{"1000"}));
+    EXPECT_FALSE(data().getBlockData(6).unlocked);
+
+    data().buyBlock(7, 2, "1000");
+    merge(R"({"udata": {}, "bkData": {"data": {"70": {"id": ["x", "y"]}}}})");
+    EXPECT_EQ(data().getBlockData(7).ids, (Texts{"x", "y", "1000"})) << "a gate has only so many places";
+    EXPECT_EQ(data().getBlockData(4).ids, (Texts{"1000", "1000"}));
 }
 
 TEST_F(Player, SurvivesAnyValueOfAnyKindInAReply) {

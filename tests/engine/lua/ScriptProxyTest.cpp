@@ -153,6 +153,13 @@ TEST_F(ScriptTable, TellsTapsFromDragsAndRecyclesCells) {
     const LogCapture log;
     run("count = nil view:reloadData() assert(not view:cellAt(19))");
     EXPECT_TRUE(log.contains("oops"));
+
+    // The game's handler only adds the traceback to the message; the error must still reach the log.
+    run(R"(function __G__TRACKBACK__(message) return "traced " .. tostring(message) end)");
+    const LogCapture traced;
+    run("view:reloadData() assert(not view:cellAt(0))");
+    EXPECT_TRUE(traced.contains("[LUA ERROR] traced"))
+        << "a handler that does not log must not hide the error";
 }
 
 TEST_F(ScriptTable, ShowsItsBarWhenItIsLongAndMovesItWithAScrollNode) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -42,6 +43,29 @@ TEST(Json, ConvertsEveryKind) {
         EXPECT_STREQ(RapidJSON::toChars(json, "?"), expected.asString);
         EXPECT_EQ(RapidJSON::empty(json), expected.empty);
         EXPECT_FALSE(json["a"]["b"][3]["c"]);
+    }
+}
+
+TEST(Json, ReadsNumbersInTextAsTheCLibraryDoesButSavesAsPlainDecimals) {
+    Document document;
+    ASSERT_TRUE(
+        document.parse(R"({"hex": "0x10", "blank": " +2.5", "huge": "-1e999", "word": "true", "one": "1"})"));
+    const JsonView json = document.view();
+    EXPECT_EQ(RapidJSON::getChildAsNumber(json, "hex"), 16);
+    EXPECT_EQ(RapidJSON::toNumber(json["blank"]), 2.5);
+    EXPECT_EQ(RapidJSON::toNumber(json["huge"]), -HUGE_VAL);
+    EXPECT_TRUE(RapidJSON::getChildAsBoolean(json, "hex"));
+    EXPECT_TRUE(RapidJSON::getChildAsBoolean(json, "one"));
+    EXPECT_FALSE(RapidJSON::getChildAsBoolean(json, "word", true));
+
+    const std::pair<const char*, double> saved[] = {{"hex", 0}, {"blank", 2.5}, {"huge", 0}};
+    for (const auto& [name, expected] : saved) {
+        double number = 7;
+        float single = 7;
+        JsonHelper::json_to_value(json[name], number);
+        JsonHelper::json_to_value(json[name], single);
+        EXPECT_EQ(number, expected) << name;
+        EXPECT_EQ(single, expected) << name;
     }
 }
 

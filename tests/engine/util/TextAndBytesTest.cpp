@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -88,6 +91,49 @@ TEST(StringUtil, WritesWholeNumbersInFull) {
                                                     {100001234567890, "100001234567890"},
                                                     {1234567.5, "1.23457e+06"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(util::stringWithNumber(number), text);
+}
+
+TEST(StringUtil, ReadsNumbersAsTheCLibraryDoes) {
+    // The test runs in the "C" locale, where the C library's reading is the one wanted.
+    const char* const texts[] = {"2.5",
+                                 " \t\n\v\f\r+2.5x",
+                                 "-.5e1",
+                                 "1e",
+                                 "1e+",
+                                 "5.",
+                                 "0x1F",
+                                 "0X.8p1",
+                                 "-0x1p-3",
+                                 "0x",
+                                 "0xg",
+                                 "inf",
+                                 "-Infinity",
+                                 "nan",
+                                 "NAN(1)",
+                                 "1e999",
+                                 "-1e999",
+                                 "1e-999",
+                                 "4e-320",
+                                 "0x1p5000",
+                                 "1e99999999999999999999",
+                                 "00000.0001e-400",
+                                 "++1",
+                                 "+-1",
+                                 "- 1",
+                                 ".",
+                                 "",
+                                 "abc",
+                                 "1,5",
+                                 "\xa0\x31"};
+    for (const char* text : texts) {
+        const double expected = std::strtod(text, nullptr);
+        const double number = util::toDouble(text);
+        if (std::isnan(expected))
+            EXPECT_TRUE(std::isnan(number) && std::signbit(number) == std::signbit(expected)) << text;
+        else
+            EXPECT_EQ(number, expected) << text;
+    }
+    EXPECT_EQ(util::toDouble(std::string("7\0008", 3)), 7);
 }
 
 TEST(FileUtil, MakesParentsAndReportsFailure) {

@@ -92,6 +92,19 @@ TEST(Application, LivesAreCheckedOnlyOnceASecondHasFullyPassed) {
     EXPECT_TRUE(regainsALifeAfter(0.1f));
 }
 
+TEST(Application, AssertsOnceWhenTheLanguageTwiceFailsToLoad) {
+    for (const char* language : {"enUS", "esES", "arAR"})
+        test::writeFile("data/up_files/infos_" + std::string(language) + ".xml", "<infos>");
+    const test::LogCapture log;
+    test::createApp();
+    const auto count = [](const std::vector<std::string>& lines, std::string_view text) {
+        return std::ranges::count_if(lines,
+                                     [&](const std::string& line) { return line.find(text) != line.npos; });
+    };
+    EXPECT_EQ(count(log.faults, "Assert failed: infos load error."), 1);
+    EXPECT_EQ(count(log.lines, "MainApplication.cpp function:init line:"), 2);
+}
+
 TEST(Application, TheExitQuestionTogglesHoweverItWasClosed) {
     MainApplication& app = test::bootGame();
     app.exitConfirm();
