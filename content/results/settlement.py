@@ -16,10 +16,19 @@ def star_socket(scale, **options):
     return Image("", SOCKET, scale=scale, **options)
 
 
+def above_ranking(dim):
+    """Dims the window above the room of the ranking, which the game draws beneath the layout: the ranking keeps
+    its light, and its touches, while the shield takes all others. It counts from the bottom of the window,
+    whatever its height: a window-sized box centred half a design height above the ranking's top."""
+    return Panel("dim", fill=True, anchor=(0.5, 0.5), at=(CENTRE[0], RANKING_HEIGHT + HEIGHT / 2),
+                 backgroundColor=DEEP.rim, backgroundOpacity=dim)
+
+
 def mission_dialog(*children, height=660, closes_at_once=True):
     """A dialog that leaves room for the ranking beneath it."""
-    return dialog(*children, close_button(at=(284, height / 2 - 4), touchable=closes_at_once), close=None,
-                  size=(600, height), at=(CENTRE[0], (HEIGHT + RANKING_HEIGHT) // 2 - 24), dim=140)
+    return [above_ranking(140),
+            dialog(*children, close_button(at=(284, height / 2 - 4), touchable=closes_at_once), close=None,
+                   size=(600, height), at=(CENTRE[0], (HEIGHT + RANKING_HEIGHT) // 2 - 24))]
 
 
 def scores(y):

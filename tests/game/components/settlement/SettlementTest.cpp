@@ -19,7 +19,9 @@
 #include "game/main/MissionManager.h"
 #include "game/main/UIManager.h"
 #include "runtime/core/Clock.h"
+#include "runtime/scene/Director.h"
 #include "tests/support/Game.h"
+#include "tests/support/Pixels.h"
 
 #include <gmock/gmock.h>
 
@@ -217,6 +219,41 @@ TEST_F(Settlement, TheRankingIsDrawnBeneathTheResult) {
     const auto& drawn = layout->parent()->children();
     const auto at = [&](const rt::Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
     EXPECT_LT(at(ranking), at(layout));
+}
+
+TEST_F(Settlement, TheRankingKeepsItsLightWhileTheMapAboveIsDimmed) {
+    using enum SettlementPanel::Type;
+    const struct {
+        SettlementPanel::Type type;
+        const char* layout;
+    } kinds[] = {{Success, "settlementSuccess"},
+                 {Fail, "settlementFail"},
+                 {RecommendBoosters, "settlementRecommendBooster"}};
+    settle(2, false, 0);
+    for (const auto& [type, name] : kinds) {
+        SCOPED_TRACE(name);
+        panels().removeAllPanel();
+        test::runFor(1);
+        SettlementPanel* panel = SettlementPanel::create(type);
+        ASSERT_TRUE(panel);
+        panels().addPanel(panel, PanelManager::Blocking);
+        test::runFor(2);
+        rt::Node* layout = panel->find(name);
+        const rt::Node* invitation = panel->find("invitation"); // of the ranking, which invites a guest
+        ASSERT_TRUE(layout && invitation);
+        const rt::Vec2 middle = invitation->worldPosition();
+        const std::vector<rt::Vec2> strip{middle, middle + rt::Vec2(-250, 0), middle + rt::Vec2(250, 0)};
+        const rt::Vec2 mapBesideTheDialog{15, rt::windowSize().height / 2};
+
+        const test::Picture withResult = test::drawScene();
+        layout->setVisible(false);
+        const test::Picture withoutResult = test::drawScene();
+        layout->setVisible(true);
+        for (const rt::Vec2 point : strip)
+            EXPECT_TRUE(test::near(withResult.at(point), withoutResult.at(point)))
+                << point.x << ", " << point.y;
+        EXPECT_FALSE(test::near(withResult.at(mapBesideTheDialog), withoutResult.at(mapBesideTheDialog), 20));
+    }
 }
 
 TEST_F(Settlement, TheDebugShortcutWinsWithoutPlayingOrPaying) {
