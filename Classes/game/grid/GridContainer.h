@@ -159,6 +159,8 @@ private:
     void praiseCascade(Callback then);
     void requestMoveCheck();
     void runDueMoveCheck();
+    void checkMovesOnce();
+    bool mayLookForMove() const;
     void checkBoosterButtonStatus();
     void leaveMission();
 

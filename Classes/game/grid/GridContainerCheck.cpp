@@ -103,11 +103,20 @@ void GridContainer::requestMoveCheck() {
 void GridContainer::runDueMoveCheck() {
     if (!moveCheckDue || !isSettled()) return;
     checkBoosterButtonStatus();
-    // The end of the praise hands the board to the player, so no shuffle may be under way by then; and
-    // goals that are still being counted may end the mission, which a shuffle must not forestall.
-    if (gameStatus() == STATUS_AUTO_MATCH_REWARD || !isTallied()) return;
+    if (!mayLookForMove()) return;
     moveCheckDue = false;
     checkNoMatch();
+}
+
+/// Looks for a move if the board lets it now, and otherwise leaves it to the next landing or the hint.
+void GridContainer::checkMovesOnce() {
+    if (mayLookForMove()) checkNoMatch();
+}
+
+/// The end of the praise hands the board to the player, so no shuffle may be under way by then; and goals
+/// that are still being counted may end the mission, which a shuffle must not forestall.
+bool GridContainer::mayLookForMove() const {
+    return gameStatus() != STATUS_AUTO_MATCH_REWARD && isTallied();
 }
 
 void GridContainer::checkBoosterButtonStatus() {

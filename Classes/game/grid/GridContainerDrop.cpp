@@ -104,7 +104,7 @@ void GridContainer::updateGridPostion(float dt) {
     }
     if (!anyArrived) return;
     onGameCheck();
-    if (isSettled()) requestMoveCheck();
+    if (wait) requestMoveCheck();
 }
 
 void GridContainer::onDropCompleteHandler(ItemGrid* item) {

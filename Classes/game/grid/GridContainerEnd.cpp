@@ -60,7 +60,7 @@ void GridContainer::offerExtraMoves() {
     ui().inGameShowAddStepPanel(guarded([this] {
         if (!hasMovesLeft()) return leaveMission();
         if (gameStatus() == STATUS_ADD_STEP_OFFER) game().setGameStatus(STATUS_IDLE);
-        requestMoveCheck();
+        checkMovesOnce();
     }));
 }
 

@@ -39,7 +39,7 @@ void GridContainer::bossAttack() {
                                   if (isInPlace(target)) transformGrid(target.cell, code);
                               }));
     }
-    later(windUp + transformTime() + pauseAfterAttack, [this] { requestMoveCheck(); });
+    later(windUp + transformTime() + pauseAfterAttack, [this] { checkMovesOnce(); });
 }
 
 /// A blast has reserved some of the boss's cells, and must give them back even when it has no hit to deal.

@@ -31,7 +31,8 @@ void GridContainer::checkEliminate(float dt) {
 
 /// The cells of a move that the player could make now. Starts the shuffle when there is none.
 CoordinaList GridContainer::checkNoMatch() {
-    if (!isSettled() || !hasMovesLeft() || gameStatus() >= STATUS_SHUFFLE) return {};
+    const auto status = gameStatus();
+    if (!isSettled() || !hasMovesLeft() || status == STATUS_SHUFFLE || status >= STATUS_LEVEL_END) return {};
 
     CoordinaList move = mission().checkEliminate();
     if (move.empty()) move = mission().checkHasPowerUp();

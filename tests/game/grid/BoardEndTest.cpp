@@ -88,6 +88,14 @@ TEST_F(BoardShuffle, ALevelWithoutAMoveIsDealtAnewByTheHintAndEndsWhenNoDealHelp
     EXPECT_EQ(mission().getTaskState(), Mission::TaskState::NotMet);
 }
 
+TEST_F(BoardShuffle, ALevelThatItsOpeningLeavesWithoutAMoveIsDealtAnewAfterThePraise) {
+    // The line clears while the opening falls, and what falls in matches nothing.
+    start({{{10, 10, 10}, {20, 30, 40}}});
+    ASSERT_TRUE(reaches(STATUS_AUTO_MATCH_REWARD));
+    ASSERT_TRUE(runUntil([] { return game().getGameStatus() != STATUS_AUTO_MATCH_REWARD; }));
+    EXPECT_EQ(game().getGameStatus(), STATUS_SHUFFLE);
+}
+
 TEST_F(BoardShuffle, APowerUpThatLeavesGapsUnderLeavesIsDealtAnewWhenTheHintFindsNoMove) {
     // Nothing falls through leaves, so the rocket's row stays empty and no item arrives to look for a move.
     constexpr GridType L = GridCode::greenLeaf;
@@ -105,6 +113,15 @@ TEST_F(BoardShuffle, APowerUpThatMeetsTheGoalsWinsBeforeTheBoardLooksForAMove) {
     constexpr GridType L = GridCode::greenLeaf;
     play({.grid = {{L, L, L, L}, {10, 20, GridCode::rowRocket, 30}}, .goals = "[[20, 1]]"});
     tap({2, 1});
+    EXPECT_EQ(statusesUntil(STATUS_WON),
+              (std::vector<int>{STATUS_IDLE, STATUS_LEVEL_END, STATUS_POWER_UP_CLEAN, STATUS_GRAND_FINALE,
+                                STATUS_GRAND_FINALE_DONE, STATUS_WON}));
+}
+
+TEST_F(BoardShuffle, AMatchThatMeetsTheGoalsWinsThoughItLeavesNoMoveThatADealCouldMend) {
+    // What falls in matches nothing, and no colour is left three times for a deal to line up.
+    play({.grid = {{10, 10, 20, 10}, {20, 30, 40, 30}}, .goals = "[[10, 3]]"});
+    drag({3, 0}, {2, 0});
     EXPECT_EQ(statusesUntil(STATUS_WON),
               (std::vector<int>{STATUS_IDLE, STATUS_LEVEL_END, STATUS_POWER_UP_CLEAN, STATUS_GRAND_FINALE,
                                 STATUS_GRAND_FINALE_DONE, STATUS_WON}));
