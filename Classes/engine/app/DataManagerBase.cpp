@@ -205,8 +205,10 @@ void DataManagerBase::parse(JsonView reply) {
     const LocalServer::AllBlockData gatesBefore = userData.getAllBlockData();
     userData.clearServerData();
 
+    // A "udata" that is null still counts as one, naming nobody.
     const JsonView udata = reply["udata"];
-    if (udata) setStringForKey("server_version", udata["ver"].asString(), PathType::Documents);
+    const bool hasUdata = udata.get() != nullptr;
+    if (hasUdata) setStringForKey("server_version", udata["ver"].asString(), PathType::Documents);
     LocalServer::DailyBonus daily;
     JsonHelper::json_to_value(udata["daily"], daily);
     userData.setDailyBonus(daily);
@@ -219,7 +221,7 @@ void DataManagerBase::parse(JsonView reply) {
 
     // The levels of a reply for somebody else, or of one that names nobody, replace the device's.
     const bool samePlayer =
-        udata && (userData.getId().empty() || userData.getId() == udata["uid"].asString());
+        hasUdata && (userData.getId().empty() || userData.getId() == udata["uid"].asString());
     if (!samePlayer) userData.clearLevelData();
     userData.mergeServerLevel(JsonHelper::readLevelMap(reply["lvData"]));
 }

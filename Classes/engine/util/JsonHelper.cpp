@@ -3,9 +3,9 @@
 #include <rapidjson/error/en.h>
 
 #include <algorithm>
-#include <cfloat>
-#include <charconv>
 #include <cmath>
+#include <locale>
+#include <sstream>
 
 namespace JsonHelper {
 namespace {
@@ -28,12 +28,15 @@ bool isNestedTooDeeply(std::string_view text) {
     return depth > MaxDepth;
 }
 
-/// A number in a string of a save or a reply: plain decimal, never hexadecimal, infinite or not a number.
-double decimalNumber(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n+"), text.size()));
-    double number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    return std::isfinite(number) ? number : 0;
+/// A number in a string of a save or a reply, as a stream reads it whatever the locale: plain decimal, never
+/// hexadecimal, infinite or not a number, and 0 for a text that does not start with one.
+template <class Number>
+Number decimalNumber(const char* text) {
+    std::istringstream stream(text);
+    stream.imbue(std::locale::classic());
+    Number number = 0;
+    stream >> number;
+    return number;
 }
 
 } // namespace
@@ -82,15 +85,14 @@ std::int64_t readInteger(JsonView json, std::int64_t lowest, std::int64_t highes
 
 void json_to_value(JsonView json, double& target) {
     if (json.isString())
-        target = decimalNumber(json.get()->GetString());
+        target = decimalNumber<double>(json.get()->GetString());
     else
         target = json.isBool() ? 0 : json.asNumber();
 }
 
 void json_to_value(JsonView json, float& target) {
     if (json.isString())
-        target =
-            static_cast<float>(std::clamp<double>(decimalNumber(json.get()->GetString()), -FLT_MAX, FLT_MAX));
+        target = decimalNumber<float>(json.get()->GetString());
     else
         target = json.isBool() ? 0 : json.asFloat();
 }

@@ -174,6 +174,8 @@ TEST_F(Player, TakesTheServersLevelsInPlaceOfThoseOfAnotherPlayer) {
         {"7001", R"({"lvData": {"2": {"score": 10, "stars": 3}}})", "0/0 10/3 "},
         {"7001", R"({"udata": {"uid": "7001"}, "lvData": {}})", "100/1 200/2 "},
         {"", R"({"udata": {"uid": "7001"}, "lvData": {"1": {"score": 50, "stars": 3}}})", "100/3 200/2 "},
+        {"", R"({"udata": null, "lvData": {"1": {"score": 50, "stars": 3}}})", "100/3 200/2 "},
+        {"7001", R"({"udata": null, "lvData": {"1": {"score": 50, "stars": 3}}})", "50/3 "},
     };
     for (const auto& [localId, reply, expected] : cases) {
         data().setSocialInfo({"tango", localId});

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -49,7 +51,8 @@ TEST(Json, ConvertsEveryKind) {
 TEST(Json, ReadsNumbersInTextAsTheCLibraryDoesButSavesAsPlainDecimals) {
     Document document;
     ASSERT_TRUE(
-        document.parse(R"({"hex": "0x10", "blank": " +2.5", "huge": "-1e999", "word": "true", "one": "1"})"));
+        document.parse(R"({"hex": "0x10", "blank": " +2.5", "huge": "-1e999", "word": "true", "one": "1",
+                                   "signs": "+-1", "tab": "\u000b3"})"));
     const JsonView json = document.view();
     EXPECT_EQ(RapidJSON::getChildAsNumber(json, "hex"), 16);
     EXPECT_EQ(RapidJSON::toNumber(json["blank"]), 2.5);
@@ -58,14 +61,15 @@ TEST(Json, ReadsNumbersInTextAsTheCLibraryDoesButSavesAsPlainDecimals) {
     EXPECT_TRUE(RapidJSON::getChildAsBoolean(json, "one"));
     EXPECT_FALSE(RapidJSON::getChildAsBoolean(json, "word", true));
 
-    const std::pair<const char*, double> saved[] = {{"hex", 0}, {"blank", 2.5}, {"huge", 0}};
-    for (const auto& [name, expected] : saved) {
+    const std::tuple<const char*, double, float> saved[] = {
+        {"hex", 0, 0}, {"blank", 2.5, 2.5f}, {"huge", -DBL_MAX, -FLT_MAX}, {"signs", 0, 0}, {"tab", 3, 3}};
+    for (const auto& [name, expected, expectedSingle] : saved) {
         double number = 7;
         float single = 7;
         JsonHelper::json_to_value(json[name], number);
         JsonHelper::json_to_value(json[name], single);
         EXPECT_EQ(number, expected) << name;
-        EXPECT_EQ(single, expected) << name;
+        EXPECT_EQ(single, expectedSingle) << name;
     }
 }
 

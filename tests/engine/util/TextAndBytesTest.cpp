@@ -104,11 +104,18 @@ TEST(StringUtil, ReadsNumbersAsTheCLibraryDoes) {
                                  "0x1F",
                                  "0X.8p1",
                                  "-0x1p-3",
+                                 "0x1p3",
+                                 "\n\t-0x1.8P+1",
+                                 " -0x",
+                                 "-0",
+                                 ".5",
                                  "0x",
                                  "0xg",
                                  "inf",
                                  "-Infinity",
+                                 "infinit",
                                  "nan",
+                                 "-nan(abc)",
                                  "NAN(1)",
                                  "1e999",
                                  "-1e999",
@@ -128,8 +135,9 @@ TEST(StringUtil, ReadsNumbersAsTheCLibraryDoes) {
     for (const char* text : texts) {
         const double expected = std::strtod(text, nullptr);
         const double number = util::toDouble(text);
+        EXPECT_EQ(std::signbit(number), std::signbit(expected)) << text;
         if (std::isnan(expected))
-            EXPECT_TRUE(std::isnan(number) && std::signbit(number) == std::signbit(expected)) << text;
+            EXPECT_TRUE(std::isnan(number)) << text;
         else
             EXPECT_EQ(number, expected) << text;
     }
