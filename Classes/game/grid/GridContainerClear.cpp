@@ -140,6 +140,12 @@ void GridContainer::onItemGridClearCompleteHandler(Coordina cell) {
 }
 
 void GridContainer::onPowerDownClearCompleteHandler(Coordina cell, GridType colour) {
+    const GridType code = codeAt(cell);
+    const int kind = GridCode::tens(code);
+    if (kind == 0) return;
+    if (kind > GridCode::tens(GridCode::stone))
+        rt::log("onPowerDownClearCompleteHandler gridTyp(%d) error!", code);
+
     if (!mission().getJellyfishMatrix(cell)) return wearDownBlocker(cell);
 
     mission().setJellyfishMatrix(cell, false);

@@ -63,6 +63,10 @@ TEST_P(DamagedLayout, LeavesTheMapUsable) {
     expectAWayOut("thumbnails");
     MissionReadyPanel::show(1);
     test::runFor(0.1f);
+    if (GetParam() == Damage::OnlyAFrame) {
+        // A slot without its tick is told of when it is made, not when it is first selected.
+        EXPECT_TRUE(log.contains("PreGameBoosterUI::init() gou_img missing."));
+    }
     rt::Input::shared().key(rt::Key::Back);
     expectAWayOut("slots and ranking");
 

@@ -8,6 +8,7 @@
 #include "game/components/panel/PanelManager.h"
 #include "runtime/actions/Actions.h"
 #include "runtime/core/Log.h"
+#include "runtime/ui/LayoutAction.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ bool DailyBonusPanel::init() {
 
     if (!RT_ASSERT(initWithLayout("dailyBonus.json", "background_img"), "can not read dailyBonus.json"))
         return false;
+    RT_ASSERT(rt::ui::LayoutAction::find("dailyBonus.json", "enter"),
+              "dailyBonus.json enter animation not found");
     if (!addBonusCards(*getActionTarget())) return false;
     enterDelay = 2;
     bindClose("closeBg_btn");
@@ -65,18 +68,23 @@ void DailyBonusPanel::initTexts() {
     setKey("introduction_lbf", FontType::FONT_OUTLINE_BLUE, "DailyBonus_text");
     const std::string dayWord = Application::shared()->getLanguage()->getValue("DailyBonus_day");
     for (int day = 1; day <= DailyBonusHelper::LoginDays; ++day)
-        setText(rt::format("day%d_lbf", day), FontType::FONT_BLUE, dayWord + std::to_string(day));
+        if (const std::string label = rt::format("day%d_lbf", day);
+            RT_ASSERT(optionalWidget(label), "invalid widget"))
+            setText(label, FontType::FONT_BLUE, dayWord + std::to_string(day));
 }
 
 void DailyBonusPanel::initCheckImg() {
     for (int day = 1; day <= DailyBonusHelper::LoginDays; ++day)
-        setShown(checkName(day), day < days || (day == days && receivedToday));
+        if (rt::Node* check = optionalWidget(checkName(day)); RT_ASSERT(check, "check1_img not found"))
+            check->setVisible(day < days || (day == days && receivedToday));
 }
 
 void DailyBonusPanel::initCoinsNum() {
     for (int day = 1; day <= DailyBonusHelper::LoginDays; ++day)
-        setText(rt::format("coinNum%d_lbf", day), FontType::FONT_OUTLINE_YELLOW,
-                rt::format("+%d", rules().getContinueLoginBonus(day - 1).amount));
+        if (const std::string label = rt::format("coinNum%d_lbf", day);
+            RT_ASSERT(optionalWidget(label), "coinNumLbf not found"))
+            setText(label, FontType::FONT_OUTLINE_YELLOW,
+                    rt::format("+%d", rules().getContinueLoginBonus(day - 1).amount));
 }
 
 bool DailyBonusPanel::addBonusCards(rt::Node& table) {

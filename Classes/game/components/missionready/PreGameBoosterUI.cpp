@@ -14,6 +14,7 @@
 #include "game/main/TipsManager.h"
 #include "game/main/UIManager.h"
 #include "game/sdk/Tracker.h"
+#include "runtime/core/Log.h"
 
 namespace {
 
@@ -35,9 +36,12 @@ bool PreGameBoosterUI::init(GridType booster) {
     setViewRoot(view);
     type = booster;
     if (const Mission* mission = MissionManager::sharedManager()->getMission()) missionId = mission->getId();
+    RT_ASSERT(optionalWidget("gou_img"), "PreGameBoosterUI::init() gou_img missing.");
 
     bindButton("boosterBg_img", clickSound, rt::whileAlive(this, [this] { onTouchBooster(); }));
-    setShown("amountBg_img", owned() > 0);
+    if (rt::Node* amount = optionalWidget("amountBg_img");
+        RT_ASSERT(amount, "PreGameBoosterUI::init() amountBg_img missing."))
+        amount->setVisible(owned() > 0);
     showAmount();
     showPrice();
     setExistState(type != emptySlot);
