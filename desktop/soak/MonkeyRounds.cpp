@@ -1,6 +1,7 @@
 #include "desktop/soak/Commands.h"
 
 #include "desktop/bot/WayHome.h"
+#include "desktop/driver/Screen.h"
 #include "desktop/host/Failure.h"
 #include "desktop/soak/Monkey.h"
 #include "desktop/soak/Phone.h"
@@ -9,6 +10,7 @@
 #include "engine/app/UserData.h"
 #include "game/components/missionUI/MissionController.h"
 #include "game/data/GridType.h"
+#include "game/main/UIManager.h"
 #include "runtime/core/Log.h"
 
 #include <algorithm>
@@ -78,11 +80,21 @@ void checkBalances() {
         check("of booster " + std::to_string(id), player.getBoosterNumber(id));
 }
 
+/// True while the debug tools' sample of a mission's display lies over the title or the map. Unlike a
+/// mission's own display, it is shown among the panels.
+bool showsSampleDisplay() {
+    if (!MissionController::getInstance()->isShowingMissionUI()) return false;
+    const rt::Node* panels = UIManager::shared()->getPanelLayer();
+    for (const rt::Node* node = screen::find("addCashBg_img"); node; node = node->parent())
+        if (node == panels) return true;
+    return false;
+}
+
 /// The debug package's "Enter mission" takes the title away for good, and so does its sample of a mission's
-/// display, which lies over the Play button: a developer launches again.
+/// display, which lies over the title's Play button or the map's bar: a developer launches again.
 bool tookDebugShortcut(const Sight& sight) {
-    return sight.screen == "title" && (std::ranges::count(sight.panels, "MissionReadyPanel") > 0 ||
-                                       MissionController::getInstance()->isShowingMissionUI());
+    if (sight.screen == "title" && std::ranges::count(sight.panels, "MissionReadyPanel") > 0) return true;
+    return (sight.screen == "title" || sight.screen == "map") && showsSampleDisplay();
 }
 
 /// One launch, until the round's inputs are used up, the game has quit, or chance ends it.
