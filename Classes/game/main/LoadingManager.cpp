@@ -34,7 +34,9 @@ void LoadingManager::showOnStartLoadLayer() {
 }
 
 void LoadingManager::hideOnStartLoadLayer() {
-    if (loadingLayer && loadingLayer->parent()) loadingLayer->exit();
+    // While the panels wait for the UI resources, the layer is held back and may not be up yet; it must
+    // not come up after the wait it was to cover has ended.
+    if (loadingLayer) loadingLayer->exit();
 }
 
 void LoadingManager::loadUIResource(Callback done) {

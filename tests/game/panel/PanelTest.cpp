@@ -183,6 +183,24 @@ TEST_F(Panels, ThereIsOneLoadingScreenAndANewOneAfterItWasSweptAway) {
     }
 }
 
+TEST_F(Panels, ALoadingScreenHiddenBeforeItsTurnNeverComesUp) {
+    LoadingManager& loading = *LoadingManager::shared();
+    rt::Node& layer = *UIManager::shared()->getPanelLayer();
+    manager.pause();
+    loading.showOnStartLoadLayer();
+    loading.hideOnStartLoadLayer();
+    manager.resume();
+    test::runFrames(2);
+    EXPECT_TRUE(layer.children().empty());
+    EXPECT_FALSE(manager.isPanelShowing());
+
+    loading.showOnStartLoadLayer();
+    EXPECT_EQ(layer.children().size(), 1u);
+    loading.hideOnStartLoadLayer();
+    test::runFrames(2);
+    EXPECT_TRUE(layer.children().empty());
+}
+
 TEST_F(Panels, NoMovesAreOfferedOnceThePlayerHasAgreedToLeave) {
     UIManager& ui = *UIManager::shared();
     ui.showExitMission();
