@@ -147,7 +147,8 @@ void MainApplication::restart() {
     panels->setLoading(true);
     MapController::getInstance()->clearUp();
     MissionController::getInstance()->hideMissionUI(); // Its buttons would open shops with nothing loaded.
-    UIManager::shared()->removeTitleLayer();           // It would look for frames that are about to go.
+    GameManager::shared()->cleanGame(); // A board left in play would call for effects that are about to go.
+    UIManager::shared()->removeTitleLayer(); // It would look for frames that are about to go.
     rt::FrameCache::shared().clear();
     rt::TextureCache::shared().clear();
     rt::ArmatureCache::shared().clear();

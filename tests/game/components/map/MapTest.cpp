@@ -11,6 +11,7 @@
 #include "game/components/panel/PanelManager.h"
 #include "game/gameui/layer/TitleLayer.h"
 #include "game/gameui/panel/CommonPanel.h"
+#include "game/grid/GridContainer.h"
 #include "game/grid/ItemFactroy.h"
 #include "game/main/FTUEManager.h"
 #include "game/main/GameManager.h"
@@ -21,6 +22,7 @@
 #include "runtime/scene/Director.h"
 #include "runtime/script/Function.h"
 #include "runtime/ui/Image.h"
+#include "tests/support/Finger.h"
 #include "tests/support/Game.h"
 
 #include <gmock/gmock.h>
@@ -368,6 +370,23 @@ TEST_F(MapTest, AMissionAfterARestartHasItsPieces) {
     app.restart();
     test::runFor(3);
     playAMission();
+    EXPECT_THAT(log.faults, IsEmpty());
+}
+
+// A block update can come in while a mission is played; its board goes with the art that the restart empties.
+TEST_F(MapTest, ARestartDuringAMissionTakesItsBoardAway) {
+    winUpTo(20);
+    app.runLoading();
+    ASSERT_TRUE(MissionManager::sharedManager()->missionParse(20));
+    app.mapToMission(20);
+    ASSERT_TRUE(test::runUntil([] { return GameManager::shared()->getGridContainerNode() != nullptr; }));
+    test::runFor(10);
+    const rt::Vec2 cell = GameManager::shared()->getGridContainerNode()->cellWorldPosition({3, 3});
+    app.restart();
+    test::runFor(0.1f);
+    test::finger::tap(cell);
+    test::runFor(3);
+    EXPECT_EQ(GameManager::shared()->getGridContainerNode(), nullptr);
     EXPECT_THAT(log.faults, IsEmpty());
 }
 
