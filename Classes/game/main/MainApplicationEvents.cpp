@@ -9,6 +9,7 @@
 #include "game/components/mapUI/MapController.h"
 #include "game/components/panel/PanelManager.h"
 #include "game/components/showfriends/ShowFriends.h"
+#include "game/main/FTUEManager.h"
 #include "game/main/GM.h"
 #include "game/main/GlobalPanels.h"
 
@@ -92,7 +93,11 @@ void MainApplication::addEvents() {
                           [this](const Social::Event& event) { reportFailedLogin(event, *panels); });
     listen(AppEvent::SocialFailed,
            [this](const AppEvent& event) { panels->showSocialError(event.attr("key"), event.attr("code")); });
-    listen(AppEvent::SocialLoginNeeded, [](const AppEvent&) { inviteToConnect(PanelManager::NonBlocking); });
+    // While a lesson shows, only its hole takes a touch: an invitation raised meanwhile, by a reply that came
+    // in behind the player's back, would cover the hole and leave no way to close it.
+    listen(AppEvent::SocialLoginNeeded, [](const AppEvent&) {
+        if (!FTUEManager::shared()->isShowing()) inviteToConnect(PanelManager::NonBlocking);
+    });
     listen<Social::Event>(AppEvent::FriendPicker, showFriendPicker);
     listen(AppEvent::UpdateNews, onUpdateNews);
 }

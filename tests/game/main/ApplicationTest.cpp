@@ -6,9 +6,11 @@
 #include "engine/app/Language.h"
 #include "engine/app/Update.h"
 #include "engine/social/Social.h"
+#include "game/components/connection/SocialConnectPanel.h"
 #include "game/components/panel/PanelManager.h"
 #include "game/gameui/panel/CommonPanel.h"
 #include "game/gameui/panel/QuitPanel.h"
+#include "game/main/FTUEManager.h"
 #include "game/main/GM.h"
 #include "game/main/GlobalPanels.h"
 #include "game/main/MainApplication.h"
@@ -124,6 +126,24 @@ TEST(Application, ASocialErrorWaitsForTheInterfaceAndNeedsNoProvider) {
     EXPECT_TRUE(openPanels<CommonPanel>().empty());
     announceLoading("ended");
     EXPECT_EQ(openPanels<CommonPanel>().size(), 1u);
+}
+
+// Only a lesson's hole takes a touch, so an invitation over it could never be closed.
+TEST(Application, AnInvitationToConnectWaitsForNoLessonAndIsLeftOutDuringOne) {
+    MainApplication& app = test::bootGame();
+    app.getLanguage()->LoadXml(R"(<infos><ftue>
+      <item id="13" trigger="1"><layer circles="300,300,40"/><layer circles="300,300,40"/></item>
+    </ftue></infos>)");
+    FTUEManager& tutorial = *FTUEManager::shared();
+    tutorial.loadFtueData();
+    tutorial.controlFtue(13);
+    ASSERT_TRUE(tutorial.isShowing());
+    AppEvent::fire(AppEvent(AppEvent::SocialLoginNeeded));
+    EXPECT_TRUE(openPanels<SocialConnectPanel>().empty());
+
+    tutorial.removeFtue();
+    AppEvent::fire(AppEvent(AppEvent::SocialLoginNeeded));
+    EXPECT_EQ(openPanels<SocialConnectPanel>().size(), 1u);
 }
 
 TEST(Application, TheSharePanelStaysItsTimeAndThenCallsBackWithALivingAction) {
