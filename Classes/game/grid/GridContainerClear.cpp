@@ -143,8 +143,11 @@ void GridContainer::onPowerDownClearCompleteHandler(Coordina cell, GridType colo
     const GridType code = codeAt(cell);
     const int kind = GridCode::tens(code);
     if (kind == 0) return;
-    if (kind > GridCode::tens(GridCode::stone))
+    if (code > 0 || kind > GridCode::tens(GridCode::stone)) {
         rt::log("onPowerDownClearCompleteHandler gridTyp(%d) error!", code);
+        // Left as it is; a cell kept busy would hold up the whole board.
+        return reopen(cell);
+    }
 
     if (!mission().getJellyfishMatrix(cell)) return wearDownBlocker(cell);
 

@@ -141,6 +141,21 @@ TEST_F(BoardTurn, AMatchWearsDownWhatIsBesideIt) {
     }
 }
 
+TEST_F(BoardTurn, ABlockerOfNoKnownKindIsLoggedAndLeftAsItIs) {
+    // What a blocker has turned into by the time its hit lands: past the last kind, or an animal.
+    for (const GridType unknown : {-72, 20}) {
+        play({{{-22, 20, 20, 10, 20, O}}});
+        const LogCapture log;
+        drag({4, 0}, {3, 0});
+        ASSERT_TRUE(runUntil([] { return mission().getStatusMatrix({0, 0}) == GridStatus::Clearing; }));
+        board().getItemGrid({0, 0})->setGridType(unknown);
+        mission().setMissionMatrix({0, 0}, unknown);
+        settle();
+        EXPECT_EQ(codeAt({0, 0}), unknown);
+        EXPECT_TRUE(log.contains(rt::format("onPowerDownClearCompleteHandler gridTyp(%d) error!", unknown)));
+    }
+}
+
 TEST_F(BoardTurn, IceMatchesAwayLayerByLayer) {
     play({{{15, 10, 20, 10, O}}});
     move({3, 0}, {2, 0});
