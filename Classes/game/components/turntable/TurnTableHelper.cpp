@@ -15,6 +15,7 @@
 #include "game/components/turntable/Turnner.h"
 #include "game/components/turntable/TurntableBonusView.h"
 #include "game/main/UIManager.h"
+#include "runtime/actions/Actions.h"
 
 #include <cstdlib>
 
@@ -113,7 +114,7 @@ void TurnTableHelper::onTouchRoll(Turnner& turnner) {
     turnner.setCompleteCallback([this, sector, &turnner] {
         sector.prize.reveal();
         if (!turnner.isRunning()) return;
-        panel->after("result", resultDelay, [this, sector] { showResult(sector); });
+        panel->run(rt::act::callAfter(resultDelay, [this, sector] { showResult(sector); }));
         panel->turnComplete(sector.id);
     });
     turnner.start(sector.startRotation + static_cast<int>(lrand48() % sector.span()));

@@ -131,7 +131,7 @@ void TurnTablePanel::showNotEnough() {
 }
 
 void TurnTablePanel::onTouchNotEnough() {
-    cancelTimer("notEnough");
+    cancelTimers();
     if (!std::exchange(showsNotEnough, false)) return;
     setTouchable("dialogBg_img", false);
     playAction("hideNotenough", [this] { setButtonsEnabled(true); });
