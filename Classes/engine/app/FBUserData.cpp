@@ -64,6 +64,10 @@ bool FBUserData::saveSendHeartTime(const std::string& friendId) {
     return recorded;
 }
 
+bool FBUserData::isCanAskHeart(const std::string& friendId) const {
+    return windowHasPassed(askHeart, friendId, rt::clock::seconds());
+}
+
 void FBUserData::saveAskHeartTime(const std::string& friendId) {
     record(askHeart, friendId, rt::clock::seconds());
     reportUserDataChange(UserDataType::AskHeartTime);
@@ -74,10 +78,7 @@ std::vector<std::string> FBUserData::getSendHeartFriends() const {
 }
 
 std::vector<std::string> FBUserData::getAskHeartFriends() const {
-    std::vector<std::string> ids = friendsIn(askHeart);
-    std::erase_if(
-        ids, [this](const std::string& id) { return windowHasPassed(askHeart, id, rt::clock::seconds()); });
-    return ids;
+    return friendsIn(askHeart);
 }
 
 bool FBUserData::recvFriendHeart(const std::string& friendId, std::int64_t time) {

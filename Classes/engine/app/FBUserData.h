@@ -18,9 +18,10 @@ public:
     std::int64_t getSendHeartTime(const std::string& friendId) const;
     /// False, with the old time kept, inside the window.
     bool saveSendHeartTime(const std::string& friendId);
+    bool isCanAskHeart(const std::string& friendId) const;
     void saveAskHeartTime(const std::string& friendId);
     std::vector<std::string> getSendHeartFriends() const;
-    /// Those who were asked within the window, and so cannot be asked now.
+    /// Everyone who was ever asked, however long ago.
     std::vector<std::string> getAskHeartFriends() const;
 
     /// Takes a life that a friend sent at `time`, unless one of theirs was taken within the window.

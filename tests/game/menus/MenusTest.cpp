@@ -1,10 +1,12 @@
 #include "Config.h"
+#include "engine/app/UserData.h"
 #include "engine/fontfactory/FontNode.h"
 #include "engine/social/Social.h"
 #include "game/components/connection/SocialConnectPanel.h"
 #include "game/components/dailybonus/DailyBonusHelper.h"
 #include "game/components/help/HelpPanel.h"
 #include "game/components/inviteFriends/InviteFriendsHelp.h"
+#include "game/components/lives/EnergyHelper.h"
 #include "game/components/mail/MailHelper.h"
 #include "game/components/mail/MessageUI.h"
 #include "game/components/panel/PanelManager.h"
@@ -17,6 +19,7 @@
 #include "game/main/GameManager.h"
 #include "game/main/MissionManager.h"
 #include "game/main/UIManager.h"
+#include "runtime/core/Clock.h"
 #include "runtime/input/Input.h"
 #include "runtime/ui/CheckBox.h"
 #include "runtime/ui/TextField.h"
@@ -135,6 +138,27 @@ TEST_F(Menus, ThePickerListsPlayersFirstAndAnswersInTheOrderOfTicking) {
     for (int row : {3, 1, 0, 1}) tap(table().cellAt(row));
     tap("select_btn");
     EXPECT_THAT(answers, ElementsAre(std::pair(State::Confirmed, Texts{"7111", "7108"})));
+}
+
+TEST_F(Menus, AFriendAskedForALifeIsLeftOutOfThePickerForADayOnly) {
+    Texts excluded;
+    AppEvent::add(AppEvent::FriendPicker, "test",
+                  [&](AppEvent* event) { excluded = dynamic_cast<Social::Event&>(*event).ids; });
+    const auto askFriends = [&] {
+        panels().removeAllPanel();
+        EnergyHelper::getInstance()->showAddEnergyPanel(false);
+        runFor(2);
+        excluded = {"none yet"};
+        tap("askfriend_btn");
+        return excluded;
+    };
+
+    player().saveAskHeartTime("7101");
+    rt::clock::advance(FBUserData::HeartWindow / 2);
+    player().saveAskHeartTime("7102");
+    EXPECT_THAT(askFriends(), ElementsAre("7101", "7102"));
+    rt::clock::advance(FBUserData::HeartWindow / 2);
+    EXPECT_THAT(askFriends(), ElementsAre("7102"));
 }
 
 TEST_F(Menus, ARecycledRowShowsOnlyItsOwnTickAndPhoto) {

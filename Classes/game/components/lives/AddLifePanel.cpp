@@ -40,6 +40,13 @@ void rememberAskedFriends(Partner::Action* action) {
     for (const std::string& id : request->recipients) player().saveAskHeartTime(id);
 }
 
+/// Those whom the picker leaves out: a friend who was asked more than a day ago may be asked again.
+std::vector<std::string> askedWithinADay() {
+    std::vector<std::string> ids = player().getAskHeartFriends();
+    std::erase_if(ids, [](const std::string& id) { return player().isCanAskHeart(id); });
+    return ids;
+}
+
 } // namespace
 
 AddLifePanel::~AddLifePanel() {
@@ -148,6 +155,6 @@ void AddLifePanel::onTouchRefill() {
 }
 
 void AddLifePanel::onTouchAskFriends() {
-    Social::shared()->askHeart(player().getAskHeartFriends(), rememberAskedFriends);
+    Social::shared()->askHeart(askedWithinADay(), rememberAskedFriends);
     onExitBegin();
 }

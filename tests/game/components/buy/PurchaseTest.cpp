@@ -219,11 +219,16 @@ TEST_F(Purchases, ARefillClosesThePanelThatStoodBeforeAMission) {
     EXPECT_FALSE(panels.isPanelShowing());
 }
 
-TEST_F(Purchases, AFriendCanBeAskedAgainAfterADay) {
+TEST_F(Purchases, AFriendCanBeAskedAgainAfterADayButStaysListed) {
+    player().saveAskHeartTime("7102");
     player().saveAskHeartTime("7101");
-    EXPECT_EQ(player().getAskHeartFriends().size(), 1u);
-    rt::clock::advance(FBUserData::HeartWindow + 1);
-    EXPECT_TRUE(player().getAskHeartFriends().empty());
+    EXPECT_FALSE(player().isCanAskHeart("7101"));
+    EXPECT_TRUE(player().isCanAskHeart("7103"));
+    rt::clock::advance(FBUserData::HeartWindow);
+    EXPECT_FALSE(player().isCanAskHeart("7101"));
+    rt::clock::advance(1);
+    EXPECT_TRUE(player().isCanAskHeart("7101"));
+    EXPECT_EQ(player().getAskHeartFriends(), (std::vector<std::string>{"7101", "7102"}));
 }
 
 TEST_F(Purchases, APurchaseResumedAtTheTitleBringsItsGoodsAndNothingElse) {
