@@ -26,8 +26,13 @@ bool protectedCall(lua_State* L, int arguments, int results) {
     if (handled) lua_insert(L, function);
     const bool succeeded = lua_pcall(L, arguments, results, handled ? function : 0) == 0;
     if (handled) lua_remove(L, function);
-    if (!succeeded) logError(L);
-    return succeeded;
+    if (succeeded) return true;
+    // The handler has reported the error already, with its traceback.
+    if (handled)
+        lua_pop(L, 1);
+    else
+        logError(L);
+    return false;
 }
 
 void pushGlobal(lua_State* L, std::string_view path) {
