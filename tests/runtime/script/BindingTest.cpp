@@ -92,6 +92,14 @@ TEST_F(Script, CallsGoThroughTheHandlerAndLetGoOfTheirFunction) {
         EXPECT_FALSE(twice.call<rt::Vec2>(21));
         EXPECT_FALSE(Function::global("t.twice.more")());
     }
+    {
+        // A handler that fails itself reports nothing, so the call does.
+        ASSERT_TRUE(runString("function __G__TRACKBACK__(message) error('again') end"));
+        const test::LogCapture log;
+        EXPECT_FALSE(Function::global("assert")());
+        EXPECT_EQ(log.faults.size(), 1u);
+        EXPECT_TRUE(log.contains("Lua ERROR: "));
+    }
     EXPECT_TRUE(runString("collectgarbage() assert(watch[1] == nil) __G__TRACKBACK__ = nil"));
 }
 
