@@ -1,8 +1,10 @@
 -- Everything tunable. Each feature keeps its keys in a file of its own under config/.
 
--- Native code calls every script function under this handler, and logs what it returns.
+-- Native code calls every script function under this handler, and leaves the reporting of errors to it.
 function __G__TRACKBACK__(message)
-    return debug.traceback(tostring(message), 2)
+    local traced = debug.traceback(tostring(message), 2)
+    reportError(traced)
+    return traced
 end
 
 config = {

@@ -24,10 +24,16 @@ bool protectedCall(lua_State* L, int arguments, int results) {
     const int function = lua_gettop(L) - arguments;
     const bool handled = pushErrorHandler(L) != 0;
     if (handled) lua_insert(L, function);
-    const bool succeeded = lua_pcall(L, arguments, results, handled ? function : 0) == 0;
+    const int status = lua_pcall(L, arguments, results, handled ? function : 0);
     if (handled) lua_remove(L, function);
-    if (!succeeded) logError(L);
-    return succeeded;
+    if (status == 0) return true;
+    // The handler has reported a runtime error already, with its traceback; it never sees a lack of memory,
+    // and an error of its own is reported by nobody else.
+    if (handled && status == LUA_ERRRUN)
+        lua_pop(L, 1);
+    else
+        logError(L);
+    return false;
 }
 
 void pushGlobal(lua_State* L, std::string_view path) {

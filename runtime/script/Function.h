@@ -18,7 +18,8 @@ void logError(lua_State* L);
 int pushErrorHandler(lua_State* L);
 
 /// Calls the function below the top `arguments` values under that handler. On success the
-/// results take their place; an error is logged as a fault and leaves nothing.
+/// results take their place; an error leaves nothing. The handler reports the error; without one it is logged
+/// here as a fault.
 bool protectedCall(lua_State* L, int arguments, int results);
 
 /// Pushes the value at a dotted path of globals, such as "Map.info.playableMID"; nil when a table is missing.

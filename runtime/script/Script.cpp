@@ -59,11 +59,20 @@ int printToLog(lua_State* L) {
     return 0;
 }
 
+/// Lets a message handler report an error in the same words as native code.
+int reportError(lua_State* L) {
+    lua_settop(L, 1);
+    logError(L);
+    return 0;
+}
+
 void prepare(lua_State* L) {
     luaL_openlibs(L);
     tolua_open(L);
     replaceModuleSearchers(L);
-    Table(L).def("print", printToLog).def("now", [] { return clock::milliseconds() / 1000.0; });
+    Table(L).def("print", printToLog).def("reportError", reportError).def("now", [] {
+        return clock::milliseconds() / 1000.0;
+    });
     Function::global("math.randomseed")(clock::seconds());
     bindObject(L);
     bindScene(L);

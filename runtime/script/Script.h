@@ -8,7 +8,9 @@
 struct lua_State;
 
 /// The one Lua state, with the runtime's own classes bound. Main thread only. An error in a script is logged
-/// as a fault and never reaches native code. `runtime/script/Binding.h` passes values and calls both ways.
+/// as a fault and never reaches native code. A script's message handler "__G__TRACKBACK__" takes that over
+/// for the errors of calls: it logs them with `reportError(text)`. `runtime/script/Binding.h` passes values
+/// and calls both ways.
 namespace rt::script {
 
 /// Created on first use; it lives as long as the process.

@@ -4,14 +4,20 @@
 #include "runtime/assets/Files.h"
 #include "runtime/particles/ParticleSystem.h"
 #include "runtime/script/Binding.h"
+#include "runtime/script/Script.h"
 #include "tests/support/Finger.h"
 #include "tests/support/Pixels.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace test;
+using testing::AllOf;
+using testing::Each;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 class ScriptLibrary : public testing::Test {
 protected:
@@ -28,6 +34,13 @@ protected:
     void TearDown() override { EXPECT_EQ(lua_gettop(L), 0); }
 
     static void run(std::string_view code) { EXPECT_TRUE(rt::script::runString(code)) << code; }
+    /// Runs the game's configuration, for its message handler.
+    static void useTheGameHandler() {
+        const std::string scripts = buildDir() + "pack/debug/res/lua-src/";
+        rt::script::setModuleFolder(scripts);
+        EXPECT_TRUE(rt::script::runFile(scripts + "config.lua"));
+        rt::script::setModuleFolder("");
+    }
     /// What the script has heard since it was last asked.
     static std::string heard() {
         run("function report() local all = table.concat(heard, ' ') heard = {} return all end");
@@ -121,9 +134,13 @@ class ScriptTable : public ScriptLibrary {
 protected:
     void SetUp() override {
         ScriptLibrary::SetUp();
-        run(R"(count, made = 2, 0
+        run(R"(count, made, failures = 2, 0, 0
             local answers = {
-                numberOfCells = function() return count or error "oops" end,
+                numberOfCells = function()
+                    if count then return count end
+                    failures = failures + 1
+                    error "oops"
+                end,
                 cellSize = function() return Size(100, 100) end,
                 cellAtIndex = function(_, recycled)
                     if recycled then return end
@@ -150,16 +167,22 @@ TEST_F(ScriptTable, TellsTapsFromDragsAndRecyclesCells) {
     runFor(3);
     run("assert(view:offset().y == 0 and view:cellAt(19) and not view:cellAt(0) and made <= 6, made)");
 
-    const LogCapture log;
-    run("count = nil view:reloadData() assert(not view:cellAt(19))");
-    EXPECT_TRUE(log.contains("oops"));
-
-    // The game's handler only adds the traceback to the message; the error must still reach the log.
-    run(R"(function __G__TRACKBACK__(message) return "traced " .. tostring(message) end)");
-    const LogCapture traced;
-    run("view:reloadData() assert(not view:cellAt(0))");
-    EXPECT_TRUE(traced.contains("[LUA ERROR] traced"))
-        << "a handler that does not log must not hide the error";
+    // Each failed call is logged once: by the call itself, or by the game's message handler under it.
+    const auto failedReload = [this] {
+        const LogCapture log;
+        run("count, failures = nil, 0 view:reloadData() assert(not view:cellAt(19) and failures > 0)");
+        rt::script::pushGlobal(L, "failures");
+        EXPECT_EQ(log.faults.size(), static_cast<std::size_t>(lua_tointeger(L, -1)))
+            << "a line for each call";
+        lua_pop(L, 1);
+        return log.faults;
+    };
+    run("__G__TRACKBACK__ = nil");
+    EXPECT_THAT(failedReload(), Each(AllOf(StartsWith("[LUA ERROR] "), HasSubstr("oops"))));
+    useTheGameHandler();
+    EXPECT_THAT(failedReload(),
+                Each(AllOf(StartsWith("Lua ERROR: "), HasSubstr("oops"), HasSubstr("stack traceback"))));
+    run("__G__TRACKBACK__ = nil");
 }
 
 TEST_F(ScriptTable, ShowsItsBarWhenItIsLongAndMovesItWithAScrollNode) {

@@ -78,7 +78,7 @@ TEST_F(Script, AHandleNeverComesBackToLifeWhenItsAddressIsUsedAgain) {
 
 TEST_F(Script, CallsGoThroughTheHandlerAndLetGoOfTheirFunction) {
     ASSERT_TRUE(runString(R"(
-        function __G__TRACKBACK__(message) return "handled " .. message end
+        function __G__TRACKBACK__(message) reportError("handled " .. message) end
         t = { twice = function(n) return assert(n, "no number") * 2 end }
         watch = setmetatable({ t.twice }, { __mode = "v" }))"));
     {
@@ -86,12 +86,21 @@ TEST_F(Script, CallsGoThroughTheHandlerAndLetGoOfTheirFunction) {
         const Function twice = Function::global("t.twice");
         ASSERT_TRUE(runString("t = nil collectgarbage()"));
         EXPECT_FALSE(twice());
-        EXPECT_TRUE(log.contains("handled "));
+        EXPECT_EQ(log.faults.size(), 1u) << "the handler reports the error, and nothing else does";
+        EXPECT_TRUE(log.contains("Lua ERROR: handled "));
         EXPECT_EQ(twice.call<int>(21), 42);
         EXPECT_FALSE(twice.call<rt::Vec2>(21));
         EXPECT_FALSE(Function::global("t.twice.more")());
     }
-    EXPECT_TRUE(runString("collectgarbage() assert(watch[1] == nil)"));
+    {
+        // A handler that fails itself reports nothing, so the call does.
+        ASSERT_TRUE(runString("function __G__TRACKBACK__(message) error('again') end"));
+        const test::LogCapture log;
+        EXPECT_FALSE(Function::global("assert")());
+        EXPECT_EQ(log.faults.size(), 1u);
+        EXPECT_TRUE(log.contains("Lua ERROR: "));
+    }
+    EXPECT_TRUE(runString("collectgarbage() assert(watch[1] == nil) __G__TRACKBACK__ = nil"));
 }
 
 TEST_F(Script, ModulesComeThroughTheSearchPathsAndTheFilter) {

@@ -133,7 +133,9 @@ bool LuaEventHandler::callWithPushed(int arguments) const {
     const bool handled = pushTrackback(L) != 0;
     if (handled) lua_insert(L, base);
     if (lua_pcall(L, arguments, 1, handled ? base : 0) == 0) return true;
-    rt::logFault("[LUA ERROR] %s", rt::script::read<std::string>(L, -1).value_or("(no message)").c_str());
+    // A message handler has reported the error already, with its traceback.
+    if (!handled)
+        rt::logFault("[LUA ERROR] %s", rt::script::read<std::string>(L, -1).value_or("(no message)").c_str());
     return false;
 }
 
