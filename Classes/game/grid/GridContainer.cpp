@@ -186,6 +186,6 @@ void GridContainer::didFillAnimalContainer() {
                                        ui().getInGameBoosterPosition(GridCode::empty));
     ui().activeTouch();
     checkBoosterButtonStatus();
-    // What a still board leads to has waited for the opening to end.
+    // The end of the mission and the look for a move have waited for the opening to end.
     onGameCheck();
 }

@@ -154,6 +154,7 @@ private:
     bool onCheck();
     void onGameCheck();
     void checkLater(float delay);
+    bool isStill() const;
     bool isSettled() const;
     void advanceGameStatus();
     void praiseCascade(Callback then);

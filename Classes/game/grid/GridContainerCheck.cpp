@@ -45,10 +45,10 @@ bool GridContainer::onCheck() {
 }
 
 void GridContainer::onGameCheck() {
-    // The opening drop moves no cell of the model, so its lines clear and its gaps fill as it falls. What
-    // follows a settled board waits for the opening to end, as touch does.
+    // The opening drop moves no cell of the model, so its lines clear, its gaps fill and its cascades are
+    // praised as it falls.
     if (forceQuit) return;
-    if (onCheck() || !isSettled()) return;
+    if (onCheck() || !isStill()) return;
 
     if (std::exchange(needInfectLeaf, false)) infectLeafGrid();
     advanceGameStatus();
@@ -56,8 +56,14 @@ void GridContainer::onGameCheck() {
 }
 
 /// `wait` is only what the last check saw: a swap, a fuse or a booster may have begun since.
+bool GridContainer::isStill() const {
+    return !forceQuit && wait && !boosterAtWork && mission().getStatusIsStatic();
+}
+
+/// The end of the opening hands touch to the player, so the end of the mission, which takes touch away, waits
+/// for it; and so does the look for a move, whose failed deal must not forestall the end.
 bool GridContainer::isSettled() const {
-    return filled && !forceQuit && wait && !boosterAtWork && mission().getStatusIsStatic();
+    return filled && isStill();
 }
 
 /// A board without a move deals anew once the hint has found nothing to show.
@@ -113,8 +119,8 @@ void GridContainer::checkMovesOnce() {
     if (mayLookForMove()) checkNoMatch();
 }
 
-/// The end of the praise hands the board to the player, so no shuffle may be under way by then; and goals
-/// that are still being counted may end the mission, which a shuffle must not forestall.
+/// The end of the praise checks for the end of the mission, and goals that are still being counted may end
+/// it: a deal that fails must forestall neither.
 bool GridContainer::mayLookForMove() const {
     return gameStatus() != STATUS_AUTO_MATCH_REWARD && isTallied();
 }

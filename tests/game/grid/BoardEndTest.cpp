@@ -11,6 +11,7 @@
 #include "tests/support/Board.h"
 #include "tests/support/Finger.h"
 
+#include <optional>
 #include <random>
 
 using namespace test;
@@ -90,10 +91,11 @@ TEST_F(BoardShuffle, ALevelWithoutAMoveIsDealtAnewByTheHintAndEndsWhenNoDealHelp
 
 TEST_F(BoardShuffle, ALevelThatItsOpeningLeavesWithoutAMoveIsDealtAnewAfterThePraise) {
     // The line clears while the opening falls, and what falls in matches nothing.
+    tune("PROMPT_GAP", 60);
     start({{{10, 10, 10}, {20, 30, 40}}});
     ASSERT_TRUE(reaches(STATUS_AUTO_MATCH_REWARD));
-    ASSERT_TRUE(runUntil([] { return game().getGameStatus() != STATUS_AUTO_MATCH_REWARD; }));
-    EXPECT_EQ(game().getGameStatus(), STATUS_SHUFFLE);
+    // Once the opening is over, and not when the idle player's hint finds nothing.
+    EXPECT_TRUE(reaches(STATUS_SHUFFLE, 10));
 }
 
 TEST_F(BoardShuffle, APowerUpThatLeavesGapsUnderLeavesIsDealtAnewWhenTheHintFindsNoMove) {
@@ -125,6 +127,42 @@ TEST_F(BoardShuffle, AMatchThatMeetsTheGoalsWinsThoughItLeavesNoMoveThatADealCou
     EXPECT_EQ(statusesUntil(STATUS_WON),
               (std::vector<int>{STATUS_IDLE, STATUS_LEVEL_END, STATUS_POWER_UP_CLEAN, STATUS_GRAND_FINALE,
                                 STATUS_GRAND_FINALE_DONE, STATUS_WON}));
+}
+
+TEST_F(BoardShuffle, GoalsThatACascadeMeetsWinThoughNoDealCouldMendWhatItLeaves) {
+    struct Case {
+        const char* when;
+        Rows grid;
+        std::optional<std::pair<Coordina, Coordina>> move;
+    };
+    const Case cases[] = {
+        // The line clears while the opening falls, and one animal of each colour is left.
+        {"in the opening", {{10, 10, 10}, {20, 30, 40}}, std::nullopt},
+        // The line of ten lets the thirties fall into a line, and no colour is left three times.
+        {"after a move",
+         {{30, 40, 50, 20}, {10, 10, 60, 10}, {30, 20, 40, 50}, {30, 60, 10, 30}},
+         std::pair{Coordina{2, 1}, Coordina{3, 1}}},
+    };
+    for (const Case& each : cases) {
+        const LevelText level{.grid = each.grid, .goals = "[[10, 3]]"};
+        if (each.move) {
+            play(level);
+            drag(each.move->first, each.move->second);
+        } else {
+            start(level);
+        }
+        bool touchAfterTheEnd = false;
+        runUntil(
+            [&] {
+                const auto status = game().getGameStatus();
+                touchAfterTheEnd |= status >= STATUS_LEVEL_END && status != STATUS_LEAVING &&
+                                    !UIManager::shared()->isTouchForbidden();
+                return status == STATUS_WON || status == STATUS_LEAVING;
+            },
+            60);
+        EXPECT_EQ(game().getGameStatus(), STATUS_WON) << each.when;
+        EXPECT_FALSE(touchAfterTheEnd) << each.when;
+    }
 }
 
 TEST_F(BoardEnd, TheLastMoveWinsWhenItsItemsArrive) {
