@@ -1,7 +1,6 @@
 #include "desktop/soak/Commands.h"
 
 #include "desktop/bot/WayHome.h"
-#include "desktop/driver/Screen.h"
 #include "desktop/host/Failure.h"
 #include "desktop/soak/Monkey.h"
 #include "desktop/soak/Phone.h"
@@ -12,6 +11,7 @@
 #include "game/data/GridType.h"
 #include "game/main/UIManager.h"
 #include "runtime/core/Log.h"
+#include "runtime/ui/Image.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,12 +80,11 @@ void checkBalances() {
         check("of booster " + std::to_string(id), player.getBoosterNumber(id));
 }
 
-/// True while the debug tools' sample of a mission's display lies over the title or the map. Unlike a
-/// mission's own display, it is shown among the panels.
+/// True while the debug tools' sample of a mission's display lies over the title or the map, its bars on the
+/// screen or still sliding in. Unlike a mission's own display, it is shown among the panels.
 bool showsSampleDisplay() {
-    if (!MissionController::getInstance()->isShowingMissionUI()) return false;
     const rt::Node* panels = UIManager::shared()->getPanelLayer();
-    for (const rt::Node* node = screen::find("addCashBg_img"); node; node = node->parent())
+    for (const rt::Node* node = MissionController::getInstance()->getCashIcon(); node; node = node->parent())
         if (node == panels) return true;
     return false;
 }
