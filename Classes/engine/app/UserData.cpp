@@ -53,7 +53,8 @@ bool UserData::addEnergy() {
 
 bool UserData::addEnergy(int count) {
     const std::int64_t wanted = std::int64_t{energy} + count;
-    energy = static_cast<int>(std::min<std::int64_t>(wanted, max_energy));
+    // A negative count (the debug tools' "Take a life") takes no more lives than there are.
+    energy = static_cast<int>(std::clamp<std::int64_t>(wanted, 0, max_energy));
     updateAutoAddEnergyTime();
     reportUserDataChange(UserDataType::Lives);
     return wanted <= max_energy;

@@ -51,6 +51,10 @@ TEST_F(Player, SpendsOnlyWhatThereIs) {
     EXPECT_EQ(data().getCoin(), 0);
     EXPECT_EQ(data().getCash(), 2);
     EXPECT_EQ(reports, (std::vector{UserDataType::Coins, UserDataType::Cash, UserDataType::Coins}));
+
+    while (data().getEnergy() > 0) data().subEnergy();
+    EXPECT_TRUE(data().addEnergy(-1));
+    EXPECT_EQ(data().getEnergy(), 0);
 }
 
 TEST_F(Player, UsesCountedAndPermanentBoosters) {
