@@ -54,7 +54,7 @@ bool UserData::addEnergy() {
 bool UserData::addEnergy(int count) {
     const std::int64_t wanted = std::int64_t{energy} + count;
     // A negative count (the debug tools' "Take a life") takes no more lives than there are.
-    energy = static_cast<int>(std::clamp<std::int64_t>(wanted, 0, max_energy));
+    energy = static_cast<int>(std::max<std::int64_t>(std::min<std::int64_t>(wanted, max_energy), 0));
     updateAutoAddEnergyTime();
     reportUserDataChange(UserDataType::Lives);
     return wanted <= max_energy;
