@@ -9,6 +9,7 @@
 #include "runtime/core/Log.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -112,6 +113,8 @@ void FTUEManagerBase::withdrawFtue() {
 }
 
 void FTUEManagerBase::addNextFtue(int id) {
+    // No step can follow the largest id.
+    if (id == std::numeric_limits<int>::max()) return;
     if (steps.contains(id) && steps[id].con && steps.contains(id + 1)) controlFtue(id + 1);
 }
 
