@@ -297,6 +297,10 @@ void MapUILayer::onAddGemTouched() {
     BuyHelper::getInstance()->showBuyCashPanel({});
 }
 
+GoldFinger* MapUILayer::getCheats() const {
+    return cheats && !cheats->isClosing() ? cheats.get() : nullptr;
+}
+
 void MapUILayer::onAddCoinCancelled() {
     // Only a finger that slides off the coins opens the cheats. A lesson or a panel that comes up under it,
     // or the way to a mission, cancels its touch too, and must not find the cheats over its own screen.

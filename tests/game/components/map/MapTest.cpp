@@ -9,6 +9,7 @@
 #include "game/components/missionUI/MissionController.h"
 #include "game/components/missionready/MissionReadyPanel.h"
 #include "game/components/panel/PanelManager.h"
+#include "game/components/test/GoldFinger.h"
 #include "game/gameui/layer/TitleLayer.h"
 #include "game/gameui/panel/CommonPanel.h"
 #include "game/grid/GridContainer.h"
@@ -332,6 +333,28 @@ TEST_F(MapTest, TheCheatsOpenOnlyForAFingerThatSlidesOffTheCoinsAndLeaveWithTheM
     map.hideMap();
     test::runFor(1);
     EXPECT_FALSE(rt::Director::shared().scene()->find("changeMission_btn"));
+    Config::setDebugMode(false);
+}
+
+// Over the cheats, the lesson's target would lie beneath them, and their close button beneath the lesson.
+TEST_F(MapTest, TheMapsLessonWaitsForTheCheatsToClose) {
+    Config::setDebugMode(true);
+    winUpTo(8);
+    recordScriptCalls();
+    app.runLoading();
+    test::runFor(2);
+    auto* coins = map.getUILayer()->getWidget()->find<rt::ui::Widget>("coin_bar");
+    ASSERT_TRUE(coins);
+    coins->injectTouch(rt::TouchPhase::Cancelled);
+    test::runFor(1);
+    GoldFinger* cheats = map.getUILayer()->getCheats();
+    ASSERT_TRUE(cheats);
+
+    rt::script::runString("Map.node:ftue('show')");
+    test::runFor(1);
+    EXPECT_FALSE(FTUEManager::shared()->isShowing());
+    cheats->exit();
+    EXPECT_TRUE(test::runUntil([] { return FTUEManager::shared()->getCurrentId() == 91; }));
     Config::setDebugMode(false);
 }
 
