@@ -12,7 +12,6 @@
 #include "game/components/mapUI/MapUILayer.h"
 #include "game/components/missionready/MissionReadyPanel.h"
 #include "game/components/panel/PanelManager.h"
-#include "game/components/test/GoldFinger.h"
 #include "game/main/FTUEManager.h"
 #include "game/main/LoadingManager.h"
 #include "game/main/MainApplication.h"
@@ -89,13 +88,9 @@ void setWayPointArmatureEvent(MapBGLayer* self, rt::Armature* armature) {
 void startTutorial() {
     // The wait for the panels may have ended in a restart, or in a mission.
     if (!map().isShown()) return;
-    // Open debug tools would lie over the lesson's target, and the lesson over their close button.
-    const MapUILayer* bar = map().getUILayer();
-    if (GoldFinger* cheats = bar ? bar->getCheats() : nullptr) {
-        cheats->addExitEvent([] { PanelManager::sharePanelManager()->addAllExitEvent(startTutorial); });
-        return;
-    }
     FTUEManager::shared()->onEnterMap([](int step) { return map().getBGLayer()->getAreaForFTUEIndex(step); });
+    // Debug tools left open would lie over the lesson's target, and the lesson over their close button.
+    if (MapUILayer* bar = map().getUILayer(); bar && FTUEManager::shared()->isShowing()) bar->closeCheats();
 }
 
 int ftue(lua_State* L) {

@@ -184,7 +184,7 @@ void MapUILayer::onEnter() {
 void MapUILayer::onExit() {
     Layer::onExit();
     // Left open, it would lie over the mission and its lessons, which nothing could then reach.
-    if (cheats) cheats->exit();
+    closeCheats();
     cancelTimer(lifeTimer);
     ConnectSeverController::getInstance()->activate(false);
     AppEvent::remove(AppEvent::ServerReply, listenerName);
@@ -297,8 +297,8 @@ void MapUILayer::onAddGemTouched() {
     BuyHelper::getInstance()->showBuyCashPanel({});
 }
 
-GoldFinger* MapUILayer::getCheats() const {
-    return cheats && !cheats->isClosing() ? cheats.get() : nullptr;
+void MapUILayer::closeCheats() {
+    if (cheats) cheats->exit();
 }
 
 void MapUILayer::onAddCoinCancelled() {

@@ -31,8 +31,8 @@ public:
     /// "coin" or "gem".
     rt::ui::Image* getIcon(const std::string& key) const;
     rt::ui::Widget* getActButton(int tag) const;
-    /// The debug tools, while they are open over the map.
-    GoldFinger* getCheats() const;
+    /// Puts the debug tools away, when they are open.
+    void closeCheats();
 
     using Layer::update;
     /// Refreshes "coin", "cash" or "energy", or with the empty key all of them.

@@ -9,7 +9,6 @@
 #include "game/components/missionUI/MissionController.h"
 #include "game/components/missionready/MissionReadyPanel.h"
 #include "game/components/panel/PanelManager.h"
-#include "game/components/test/GoldFinger.h"
 #include "game/gameui/layer/TitleLayer.h"
 #include "game/gameui/panel/CommonPanel.h"
 #include "game/grid/GridContainer.h"
@@ -336,8 +335,8 @@ TEST_F(MapTest, TheCheatsOpenOnlyForAFingerThatSlidesOffTheCoinsAndLeaveWithTheM
     Config::setDebugMode(false);
 }
 
-// Over the cheats, the lesson's target would lie beneath them, and their close button beneath the lesson.
-TEST_F(MapTest, TheMapsLessonWaitsForTheCheatsToClose) {
+// Left open under the lesson, the cheats would cover its target, and the lesson their close button.
+TEST_F(MapTest, TheMapsLessonPutsTheCheatsAway) {
     Config::setDebugMode(true);
     winUpTo(8);
     recordScriptCalls();
@@ -347,14 +346,12 @@ TEST_F(MapTest, TheMapsLessonWaitsForTheCheatsToClose) {
     ASSERT_TRUE(coins);
     coins->injectTouch(rt::TouchPhase::Cancelled);
     test::runFor(1);
-    GoldFinger* cheats = map.getUILayer()->getCheats();
-    ASSERT_TRUE(cheats);
+    ASSERT_TRUE(rt::Director::shared().scene()->find("changeMission_btn"));
 
     rt::script::runString("Map.node:ftue('show')");
     test::runFor(1);
-    EXPECT_FALSE(FTUEManager::shared()->isShowing());
-    cheats->exit();
-    EXPECT_TRUE(test::runUntil([] { return FTUEManager::shared()->getCurrentId() == 91; }));
+    EXPECT_EQ(FTUEManager::shared()->getCurrentId(), 91);
+    EXPECT_FALSE(rt::Director::shared().scene()->find("changeMission_btn"));
     Config::setDebugMode(false);
 }
 
