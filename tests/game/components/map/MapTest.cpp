@@ -338,7 +338,7 @@ TEST_F(MapTest, TheCheatsOpenOnlyForAFingerThatSlidesOffTheCoinsAndLeaveWithTheM
 // Left open under the lesson, the cheats would cover its target, and the lesson their close button.
 TEST_F(MapTest, TheMapsLessonPutsTheCheatsAway) {
     Config::setDebugMode(true);
-    winUpTo(8);
+    winUpTo(7);
     recordScriptCalls();
     app.runLoading();
     test::runFor(2);
@@ -348,6 +348,13 @@ TEST_F(MapTest, TheMapsLessonPutsTheCheatsAway) {
     test::runFor(1);
     ASSERT_TRUE(rt::Director::shared().scene()->find("changeMission_btn"));
 
+    // With no lesson due they stay.
+    rt::script::runString("Map.node:ftue('show')");
+    test::runFor(1);
+    EXPECT_FALSE(FTUEManager::shared()->isShowing());
+    EXPECT_TRUE(rt::Director::shared().scene()->find("changeMission_btn"));
+
+    winUpTo(8);
     rt::script::runString("Map.node:ftue('show')");
     test::runFor(1);
     EXPECT_EQ(FTUEManager::shared()->getCurrentId(), 91);
