@@ -9,6 +9,7 @@
 #include "runtime/core/Log.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -54,7 +55,8 @@ void GameMainLayer::addStars() {
 void GameMainLayer::onScoreChanged() {
     const int score = mission().getScore();
     int passed = 0;
-    int rest = score;
+    // Wide enough for any steps that a level file gives, whatever their sign.
+    std::int64_t rest = score;
     for (; passed < starCount && rest >= stars[passed].points; ++passed) rest -= stars[passed].points;
 
     const int span = passed < starCount ? stars[passed].points : 0;

@@ -118,6 +118,17 @@ TEST_F(MissionDisplay, StarScoresAndHitPointsOfZeroDivideNothing) {
     EXPECT_TRUE(log.contains("boss hp: 0.000000"));
 }
 
+// A level file's step of -3e38 reads as the least int, and the sum of the steps must still be taken exactly.
+TEST_F(MissionDisplay, AStarStepOfTheLeastIntIsPassedWithoutOverflow) {
+    std::string level = LevelText{.grid = calmGrid}.json();
+    level.replace(level.find("[100, 100, 100]"), 15, "[100, 100, -3e38]");
+    ASSERT_TRUE(MissionManager::sharedManager()->missionParseText(level, "least"));
+    game().initGame();
+
+    data().setScore(300);
+    EXPECT_EQ(litStars(), 3);
+}
+
 TEST_F(MissionDisplay, FourGoalsShowAndNoneCountsBelowZero) {
     enter({.grid = calmGrid, .goals = "[[10, 3], [20, 5], [30, 5], [40, 5], [50, 5]]"});
     data().collectSomeItem(10, 5);
