@@ -5,6 +5,7 @@
 #include "engine/social/Facebook.h"
 #include "engine/social/Social.h"
 #include "engine/social/Tango.h"
+#include "game/components/mapUI/MapController.h"
 #include "game/components/panel/PanelManager.h"
 #include "game/main/MainApplication.h"
 #include "game/main/TipsManager.h"
@@ -51,6 +52,9 @@ public:
 };
 
 Provider* provider = nullptr;
+/// The map listeners below this id are the game's own; those from it on were added by the input.
+unsigned firstInputListener = 0;
+bool hasVisitedMap = false;
 
 Provider& facebook() {
     static auto& instance =
@@ -89,6 +93,24 @@ void watchLog(rt::LogLevel level, std::string_view line) {
     require(!isScriptError, "the scripts run without errors");
 }
 
+unsigned nextMapListener() {
+    MapController& map = *MapController::getInstance();
+    const unsigned id = map.setMapEventListener({});
+    map.removeMapEventListener(id);
+    return id;
+}
+
+/// What an input asks of a map that it never shows would wait on into the next input, and add up: the game
+/// keeps up to 65,535 such waits, and they would all open their panels at once when a later input shows the
+/// map.
+void forgetWhatWaitsForTheMap() {
+    MapController& map = *MapController::getInstance();
+    if (!std::exchange(hasVisitedMap, false))
+        for (unsigned id = firstInputListener, end = nextMapListener(); id < end; ++id)
+            map.removeMapEventListener(id);
+    firstInputListener = nextMapListener();
+}
+
 void reachTitle() {
     test::runUntil([] { return rt::Director::shared().scene()->find("btnSupport"); });
     while (answerRequests("")) {
@@ -110,6 +132,7 @@ void openStage(bool replaying) {
     // One restarts the game after an update, the other opens a panel after every failed login. Both are slow.
     for (const AppEvent::Type news : {AppEvent::UpdateNews, AppEvent::SocialLoginState})
         AppEvent::remove(news, "MainApplication");
+    firstInputListener = nextMapListener();
     clearStage();
 }
 
@@ -121,6 +144,7 @@ void clearStage() {
         for (const unsigned id : std::exchange(provider->asked, {})) Partner::instance()->onInvoked(id);
     PanelManager::sharePanelManager()->removeAllPanel();
     TipsManager::shared()->clearTips();
+    forgetWhatWaitsForTheMap();
 
     Application::shared()->getDataManager()->flush();
     player() = {};
@@ -174,6 +198,7 @@ void draw(rt::Node& node) {
 }
 
 void visitMap() {
+    hasVisitedMap = true;
     MainApplication::sharedApp()->runLoading();
     skipFrames(100, 0.1f);
     draw(*rt::Director::shared().scene());
