@@ -5,6 +5,7 @@
 #include "engine/social/Facebook.h"
 #include "engine/social/Social.h"
 #include "engine/social/Tango.h"
+#include "game/components/consumeeffect/PickItem.h"
 #include "game/components/mapUI/MapController.h"
 #include "game/components/panel/PanelManager.h"
 #include "game/main/MainApplication.h"
@@ -52,9 +53,8 @@ public:
 };
 
 Provider* provider = nullptr;
-/// The map listeners below this id are the game's own; those from it on were added by the input.
+/// The map listeners below this id are the game's own, for good; those from it on are what inputs added.
 unsigned firstInputListener = 0;
-bool hasVisitedMap = false;
 
 Provider& facebook() {
     static auto& instance =
@@ -102,13 +102,11 @@ unsigned nextMapListener() {
 
 /// What an input asks of a map that it never shows would wait on into the next input, and add up: the game
 /// keeps up to 65,535 such waits, and they would all open their panels at once when a later input shows the
-/// map.
+/// map. A wait left above one that has been called back goes with the next input that fills the gap.
 void forgetWhatWaitsForTheMap() {
     MapController& map = *MapController::getInstance();
-    if (!std::exchange(hasVisitedMap, false))
-        for (unsigned id = firstInputListener, end = nextMapListener(); id < end; ++id)
-            map.removeMapEventListener(id);
-    firstInputListener = nextMapListener();
+    for (unsigned id = firstInputListener, end = nextMapListener(); id < end; ++id)
+        map.removeMapEventListener(id);
 }
 
 void reachTitle() {
@@ -132,6 +130,7 @@ void openStage(bool replaying) {
     // One restarts the game after an update, the other opens a panel after every failed login. Both are slow.
     for (const AppEvent::Type news : {AppEvent::UpdateNews, AppEvent::SocialLoginState})
         AppEvent::remove(news, "MainApplication");
+    PickItem::getInstance(); // It listens to the map for good, from its first use.
     firstInputListener = nextMapListener();
     clearStage();
 }
@@ -198,7 +197,6 @@ void draw(rt::Node& node) {
 }
 
 void visitMap() {
-    hasVisitedMap = true;
     MainApplication::sharedApp()->runLoading();
     skipFrames(100, 0.1f);
     draw(*rt::Director::shared().scene());
