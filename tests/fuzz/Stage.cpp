@@ -53,7 +53,8 @@ public:
 };
 
 Provider* provider = nullptr;
-/// The map listeners below this id are the game's own, for good; those from it on are what inputs added.
+/// The map listeners below this id are the game's own, or stand in for those that have gone; those from it on
+/// are what inputs added.
 unsigned firstInputListener = 0;
 
 Provider& facebook() {
@@ -102,11 +103,15 @@ unsigned nextMapListener() {
 
 /// What an input asks of a map that it never shows would wait on into the next input, and add up: the game
 /// keeps up to 65,535 such waits, and they would all open their panels at once when a later input shows the
-/// map. A wait left above one that has been called back goes with the next input that fills the gap.
+/// map. No input leaves nearly so many as are forgotten here, and the ids it takes are the smallest free.
 void forgetWhatWaitsForTheMap() {
+    constexpr unsigned mostInputListeners = 1024;
     MapController& map = *MapController::getInstance();
-    for (unsigned id = firstInputListener, end = nextMapListener(); id < end; ++id)
+    for (unsigned id = firstInputListener; id < firstInputListener + mostInputListeners; ++id)
         map.removeMapEventListener(id);
+    // A listener of the game's that has removed itself leaves a gap below the mark, which a wait would fill.
+    while (nextMapListener() < firstInputListener)
+        map.setMapEventListener([](unsigned, MapController::Event) {});
 }
 
 void reachTitle() {
@@ -143,13 +148,13 @@ void clearStage() {
         for (const unsigned id : std::exchange(provider->asked, {})) Partner::instance()->onInvoked(id);
     PanelManager::sharePanelManager()->removeAllPanel();
     TipsManager::shared()->clearTips();
-    forgetWhatWaitsForTheMap();
 
     Application::shared()->getDataManager()->flush();
     player() = {};
     for (const fs::directory_entry& entry : fs::directory_iterator(test::dataDir()))
         if (entry.is_regular_file()) fs::remove(entry);
     test::runFrames(1);
+    forgetWhatWaitsForTheMap();
 }
 
 void require(bool condition, const char* promise) {
