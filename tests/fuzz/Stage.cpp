@@ -103,7 +103,8 @@ unsigned nextMapListener() {
 
 /// What an input asks of a map that it never shows would wait on into the next input, and add up: the game
 /// keeps up to 65,535 such waits, and they would all open their panels at once when a later input shows the
-/// map. No input leaves nearly so many as are forgotten here, and the ids it takes are the smallest free.
+/// map. No input holds nearly so many at once as are forgotten here, and the ids it takes are the smallest
+/// free.
 void forgetWhatWaitsForTheMap() {
     constexpr unsigned mostInputListeners = 1024;
     MapController& map = *MapController::getInstance();
