@@ -23,6 +23,7 @@
 #include "runtime/core/Log.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -108,7 +109,8 @@ void SettlementHelper::doSettlement() {
 // save, because a player who quits during the verdict or on the way to the map must not lose them.
 void SettlementHelper::payForWin() const {
     player().addEnergy();
-    if (info.maxLevelBefore == info.missionId - 1) giveBoostersUnlockedBy(info.missionId);
+    // Wide enough for any mission number that a level file gives.
+    if (std::int64_t{info.maxLevelBefore} + 1 == info.missionId) giveBoostersUnlockedBy(info.missionId);
     if (!info.isFirstWin()) return;
 
     const Prize coins{Prize::Type::Coin, coinsForFirstWin()};
