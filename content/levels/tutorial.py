@@ -6,10 +6,13 @@ from levels.steps import *
 # The first of the goals bar's four places, where a level of one goal shows it.
 GOALS = Area.around(216, 60, 120, 112, TOP)
 MOVES = Area.around(78, 78, 152, 152, TOP_LEFT)
-FIRST_BOOSTER = Area.around(160, HEIGHT - 63, 102, 124, BOTTOM_RIGHT)
+# Exactly a slot's touch area: the slots stand only 2 points apart.
+FIRST_BOOSTER = Area.around(160, HEIGHT - 63, 92, 116, BOTTOM_RIGHT)
 ENDLESS_BOMB = Area.around(630, HEIGHT - 63, 104, 124, BOTTOM_RIGHT)
 PLAY_BUTTON = Area.around(342, 657, 324, 120)
 WHEEL_HUB = Area.around(342, 384, 180, 180)
+# The map bar's buttons are 96 points across and 2 apart: the touch square of a wider circle would reach the next.
+WHEEL_BUTTON_RADIUS = 48
 READY_BOOSTERS = [Area.around(x, 347, 148, 148) for x in (187, 342, 497)]
 
 # On the map.
@@ -23,7 +26,7 @@ lesson(111, 11, press_on_map(
      "وصلت إلى مياه جديدة! المس هنا لتغوص."), bubble_y=160))
 lesson(261, 26, press_on_map(
     ("The prize wheel is open. Tap it and try your luck!", "La ruleta ya está abierta. ¡Tócala y prueba suerte!",
-     "عجلة الجوائز مفتوحة. المسها وجرّب حظك!"), bubble_y=480),
+     "عجلة الجوائز مفتوحة. المسها وجرّب حظك!"), bubble_y=480, radius=WHEEL_BUTTON_RADIUS),
     press(WHEEL_HUB, ("Give it a spin! This one is on us, with two more chips.",
                       "¡Hazla girar! Invita la casa, con dos fichas más.", "أدر العجلة! هذه الدورة هدية، ومعها فيشتان.")))
 

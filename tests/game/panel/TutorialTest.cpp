@@ -74,6 +74,20 @@ TEST_F(Tutorial, ATriggerStepLetsOnlyItsAreaThroughAndChainsToATapStep) {
     EXPECT_TRUE(tutorial.isShowing());
 }
 
+// As a board's cells: a finger on a far edge is on the next cell, where a lesson's swap must not go.
+TEST_F(Tutorial, ATriggerStepsAreaEndsBeforeItsFarEdges) {
+    tutorial.onShowStartPanel(1);
+    test::runFor(1.1f);
+    // The area: 100 to 300 across, 1100 to 1150 down.
+    const std::pair<rt::Vec2, int> cases[] = {{{100, 1100}, 1}, {{299.5f, 1149.5f}, 1}, {{300, 1125}, 0},
+                                              {{200, 1150}, 0}, {{99.5f, 1125}, 0},     {{200, 1099.5f}, 0}};
+    for (const auto& [point, through] : cases) {
+        game->taps = 0;
+        tap(point);
+        EXPECT_EQ(game->taps, through) << point.x << ", " << point.y;
+    }
+}
+
 TEST_F(Tutorial, AMapStepMovesOntoWhatItPointsAt) {
     app.getUserData()->internalSetScore(8, {});
     tutorial.onEnterMap([](int) { return rt::Rect{200, 400, 80, 60}; });

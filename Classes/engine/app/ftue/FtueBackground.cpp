@@ -39,6 +39,12 @@ rt::Rect boxOf(const Shape& shape) {
     return {x, y, w, h};
 }
 
+/// Without its far edges, as a board's cells are: a finger on the edge of a lesson's cell that borders the
+/// next cell is on that next cell, and a swap towards it would not be the lesson's.
+bool liesWithin(const rt::Rect& area, rt::Vec2 point) {
+    return point.x >= area.x && point.x < area.maxX() && point.y >= area.y && point.y < area.maxY();
+}
+
 /// Nine sprites: the picture stretched over a y-down box, and its outermost pixels over the rest of the
 /// window.
 std::vector<rt::Sprite*> surround(const rt::SpriteFrame& picture, const rt::Rect& box) {
@@ -143,7 +149,7 @@ void FtueBackground::ignoreTouchesFor(float seconds, std::function<void()> then)
 
 bool FtueBackground::letsThrough(const rt::Touch& touch) const {
     return step.trigger && !touchesDisabled && isVisible() &&
-           boxOf(step.touchArea).contains(touch.viewLocation);
+           liesWithin(boxOf(step.touchArea), touch.viewLocation);
 }
 
 bool FtueBackground::onTouchBegan(const rt::Touch& touch) {

@@ -362,6 +362,36 @@ TEST_F(MapTest, TheMapsLessonPutsTheCheatsAway) {
     Config::setDebugMode(false);
 }
 
+// The lesson goes on inside the wheel's panel, which no other button of the bar may open instead.
+TEST_F(MapTest, TheWheelsLessonLetsNoTouchThroughToTheButtonsBesideTheWheel) {
+    const FTUEManager& tutorial = *FTUEManager::shared();
+    winUpTo(25);
+    app.runLoading();
+    ASSERT_TRUE(test::runUntil([&] { return tutorial.getCurrentId() == 261; }));
+    test::runFor(2);
+    rt::Node* bar = map.getUILayer()->getWidget();
+    const auto boundsOf = [&](const char* name) {
+        const rt::ui::Widget* button = bar->find<rt::ui::Widget>(name);
+        return button ? button->worldBounds() : rt::Rect();
+    };
+    const rt::Rect wheel = boundsOf("wheel_btn");
+    ASSERT_NE(wheel, rt::Rect());
+
+    for (const char* name : {"dailyBonus_btn", "firstGift_btn"}) {
+        const rt::Rect button = boundsOf(name);
+        ASSERT_NE(button, rt::Rect()) << name;
+        const bool below = button.centre().y < wheel.centre().y;
+        test::finger::tap({button.centre().x, below ? button.maxY() - 1 : button.y + 1});
+        test::runFor(1);
+        EXPECT_EQ(tutorial.getCurrentId(), 261) << name;
+        EXPECT_FALSE(PanelManager::sharePanelManager()->isPanelShowing()) << name;
+    }
+
+    test::finger::tap(wheel.centre());
+    test::runFor(1);
+    EXPECT_EQ(tutorial.getCurrentId(), 262);
+}
+
 TEST_F(MapTest, ComesBackFromTheTitleAndAfterARestart) {
     winUpTo(20);
     app.runLoading();
