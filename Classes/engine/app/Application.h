@@ -49,7 +49,7 @@ public:
     Language* getLanguage() const { return language.get(); }
     IUIEvent* uiManager() const { return uiListener; }
 
-    /// Whether the server's start-of-game data has been merged.
+    /// Whether the server's start-of-game data has been merged for the player whose data is loaded.
     bool isGameInited() const { return gameInited; }
     /// While off, changes of the player's data are reported but not saved.
     void setSaveOnChange(bool saves) { saveOnChange = saves; }

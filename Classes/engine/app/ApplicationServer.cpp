@@ -126,7 +126,11 @@ bool Application::onGetMeAndFriends(const Partner::User& me, const std::vector<P
         rt::log("Assert failed: me.id is empty. Unknown error");
         return false;
     }
-    if (identity != getUserData()->getSocialInfo()) switchIdentity(*dataManager, identity);
+    if (identity != getUserData()->getSocialInfo()) {
+        switchIdentity(*dataManager, identity);
+        // What the server said was about the one before.
+        gameInited = false;
+    }
     return sendInitGame();
 }
 

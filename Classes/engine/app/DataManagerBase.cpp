@@ -211,7 +211,7 @@ void DataManagerBase::parse(JsonView reply) {
     if (hasUdata) setStringForKey("server_version", udata["ver"].asString(), PathType::Documents);
     LocalServer::DailyBonus daily;
     JsonHelper::json_to_value(udata["daily"], daily);
-    userData.setDailyBonus(daily);
+    const bool dayCounted = userData.countLoginDay(daily);
 
     // The server's gates stand, but for places bought with cash that it does not list yet, as when they were
     // bought while this reply was on its way and their own request failed.
@@ -224,4 +224,7 @@ void DataManagerBase::parse(JsonView reply) {
         hasUdata && (userData.getId().empty() || userData.getId() == udata["uid"].asString());
     if (!samePlayer) userData.clearLevelData();
     userData.mergeServerLevel(JsonHelper::readLevelMap(reply["lvData"]));
+    // The server holds the day as taken from now on; the device must know that it owes it, whatever ends
+    // the run before the daily board pays it.
+    if (dayCounted) saveNow();
 }

@@ -224,8 +224,16 @@ void UserData::setLastLoginTimeStamp(std::int64_t time) {
     reportUserDataChange(UserDataType::Other);
 }
 
+bool UserData::countLoginDay(const LocalServer::DailyBonus& fromServer) {
+    setDailyBonus(fromServer);
+    if (!loginDays.count(fromServer, rt::clock::seconds())) return false;
+    reportUserDataChange(UserDataType::Other);
+    return true;
+}
+
 void UserData::receiveDailyBonus() {
     daily.has_get_today = true;
+    loginDays.settle();
     reportUserDataChange(UserDataType::Other);
 }
 
@@ -267,6 +275,7 @@ void UserData::clearAllData() {
     nk.clear();
     lvData.clear();
     unBlockList.clear();
+    loginDays = {};
     clearFBData();
     clearServerData();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/FBUserData.h"
+#include "engine/app/LoginDays.h"
 #include "engine/app/ServerUserData.h"
 
 #include <set>
@@ -113,6 +114,13 @@ public:
     std::int64_t getLastDailyBonusTimeStamp() const { return lastDailyBonusTimeStamp; }
     /// Sets the time at which the daily bonus was taken.
     void setLastLoginTimeStamp(std::int64_t time);
+    /// The server's daily record, from its answer to the start-of-game request. True when it counted a day
+    /// whose reward is now owed.
+    bool countLoginDay(const LocalServer::DailyBonus& fromServer);
+    /// Login days that the server has counted and whose rewards have not been paid, oldest first.
+    const std::vector<SafeValueT<int>>& getOwedLoginDays() const { return loginDays.owed(); }
+    bool isLoginDayOwed() const { return loginDays.isOwed(); }
+    /// The owed days are paid.
     void receiveDailyBonus();
     bool getIsFirstGiftAvailable() const { return isFirstGiftAvailable; }
     void setIsFirstGiftAvailable(bool available);
@@ -167,4 +175,5 @@ private:
     SafeValueT<float> chipClaimedComsumedMoney;
     std::vector<int> purchasedGiftPackages;
     int currentGiftPackage = NoPackage;
+    LoginDays loginDays;
 };

@@ -43,6 +43,15 @@ struct UserDataSchema {
         field("currentGiftPackage", data.currentGiftPackage);
         field("trackTutorialHasBegan", data.trackTutorialHasBegan);
         field("trackTutorialHasCompleted", data.trackTutorialHasCompleted);
+        field("loginDays", data.loginDays);
+    }
+};
+
+struct LoginDaysSchema {
+    static void visit(auto& days, const auto& field) {
+        field("owed", days.owedDays);
+        field("counted", days.lastCounted);
+        field("countedUntil", days.lastCountedUntil);
     }
 };
 
@@ -108,6 +117,16 @@ void value_to_json(Document& document, rapidjson::Value& json, const UserData& d
 
 void json_to_value(JsonView json, UserData& data) {
     UserDataSchema::visit(data, [&](const char* name, auto& field) { readMember(json, name, field); });
+}
+
+void value_to_json(Document& document, rapidjson::Value& json, const LoginDays& days) {
+    json.SetObject();
+    LoginDaysSchema::visit(
+        days, [&](const char* name, const auto& field) { document.setValue(json, name, field); });
+}
+
+void json_to_value(JsonView json, LoginDays& days) {
+    LoginDaysSchema::visit(days, [&](const char* name, auto& field) { readMember(json, name, field); });
 }
 
 void value_to_json(Document& document, rapidjson::Value& json, const Level& level) {

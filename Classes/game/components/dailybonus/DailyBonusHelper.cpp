@@ -55,7 +55,7 @@ Prize DailyBonusHelper::getContinueLoginBonus(int index) const {
 }
 
 bool DailyBonusHelper::canGetContinueLoginBonus() const {
-    return !Application::shared()->getUserData()->getDailyBonus().has_get_today;
+    return Application::shared()->getUserData()->isLoginDayOwed();
 }
 
 void DailyBonusHelper::showDailyBonusPanel() {

@@ -24,6 +24,8 @@ public:
 
     /// `index` is the login day less one. A day without an entry has no reward.
     Prize getContinueLoginBonus(int index) const;
+    /// Whether the server has counted a login day whose reward the player has yet to get, in this run or an
+    /// earlier one. The daily record alone cannot tell: read from a save, it is never taken.
     bool canGetContinueLoginBonus() const;
 
     void showDailyBonusPanel();

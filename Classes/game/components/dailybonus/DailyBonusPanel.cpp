@@ -40,9 +40,11 @@ void stamp(rt::Node& check) {
 } // namespace
 
 bool DailyBonusPanel::init() {
-    const LocalServer::DailyBonus& record = Application::shared()->getUserData()->getDailyBonus();
-    days = record.days;
-    receivedToday = record.has_get_today;
+    const UserData& player = *Application::shared()->getUserData();
+    // The strip shows the day whose reward comes now, or else the last day the server counted.
+    owedDays = {player.getOwedLoginDays().begin(), player.getOwedLoginDays().end()};
+    days = owedDays.empty() ? player.getDailyBonus().days.toValue() : owedDays.back();
+    receivedToday = owedDays.empty();
 
     if (!RT_ASSERT(initWithLayout("dailyBonus.json", "background_img"), "can not read dailyBonus.json"))
         return false;
@@ -60,7 +62,7 @@ bool DailyBonusPanel::init() {
 }
 
 DailyBonusPanel::~DailyBonusPanel() {
-    if (loginReward) loginReward->unhide();
+    for (const Prize& reward : loginRewards) reward.unhide();
 }
 
 void DailyBonusPanel::initTexts() {
@@ -127,20 +129,22 @@ void DailyBonusPanel::onDelayEnter(float) {
 
 void DailyBonusPanel::grantLoginDay() {
     // The server counts the day as taken once the game has started today, so the reward is saved at once,
-    // whether the board waits behind other panels, is closed early or the game is killed; the map bar
-    // shows it when the board does.
-    if (days <= 0 || receivedToday) return;
-    loginReward = rules().getContinueLoginBonus(days - 1);
-    loginReward->hide();
-    loginReward->grant(Tracker::EarnType::LoginBonus);
-    addToTotals(*loginReward);
+    // together with the day no longer owed, whether the board waits behind other panels, is closed early or
+    // the game is killed; the map bar shows it when the board does.
+    if (owedDays.empty()) return;
+    for (const int day : owedDays) {
+        const Prize& reward = loginRewards.emplace_back(rules().getContinueLoginBonus(day - 1));
+        reward.hide();
+        reward.grant(Tracker::EarnType::LoginBonus);
+        addToTotals(reward);
+    }
     Application::shared()->getUserData()->receiveDailyBonus();
 }
 
 bool DailyBonusPanel::revealLoginDay() {
-    const std::optional<Prize> reward = std::exchange(loginReward, std::nullopt);
-    if (reward) reward->reveal();
-    return reward.has_value();
+    const std::vector<Prize> rewards = std::exchange(loginRewards, {});
+    for (const Prize& reward : rewards) reward.reveal();
+    return !rewards.empty();
 }
 
 void DailyBonusPanel::onOpen(int index, const Prize& won) {

@@ -3,7 +3,7 @@
 #include "game/components/dailybonus/BonusCard.h"
 #include "game/components/panel/FramedPanels.h"
 
-#include <optional>
+#include <vector>
 
 /// Four cards to turn and the strip of login days. When anything was won, it stays until the panel that sums
 /// it up has closed.
@@ -14,7 +14,7 @@ public:
     ~DailyBonusPanel() override;
 
     void onEnterBegin() override;
-    /// Shows the reward of the login day, which was granted when the panel was made.
+    /// Shows the rewards of the owed login days, which were granted when the panel was made.
     void onDelayEnter(float dt) override;
     void onExitComplete() override;
 
@@ -34,9 +34,10 @@ private:
     bool revealLoginDay();
 
     std::vector<BonusCard*> cards;
+    std::vector<int> owedDays; ///< Login days paid when the panel was made, oldest first.
     int days = 0;
     bool receivedToday = true;
     int coinTotal = 0;
     int cashTotal = 0;
-    std::optional<Prize> loginReward; ///< Granted, and not yet shown.
+    std::vector<Prize> loginRewards; ///< Granted, and not yet shown.
 };
