@@ -1,9 +1,11 @@
 #include "Config.h"
 #include "engine/app/AppEvent.h"
 #include "engine/app/DataManagerBase.h"
+#include "engine/app/LoginDays.h"
 #include "engine/app/Update.h"
 #include "engine/app/UserData.h"
 #include "engine/fontfactory/FontNode.h"
+#include "engine/util/JsonHelper.h"
 #include "game/components/blocker/BlockerHelper.h"
 #include "game/components/blocker/GetNewLevel.h"
 #include "game/components/blocker/UnlockBlockerPanel.h"
@@ -207,7 +209,7 @@ TEST_F(Bonus, TheDeckFavoursItsFirstCardAndMayBeEmpty) {
 TEST_F(Bonus, ALoginDayGrantsItsOwnRewardAndAnUnknownDayNothing) {
     for (const auto& [day, reward] : {std::pair{3, 150.f}, std::pair{6, 0.f}, std::pair{0, 0.f}}) {
         const float coins = player.getCoin();
-        player.setDailyBonus({day, false, 0});
+        player.countLoginDay({day, false, 0});
         panels.addPanel(DailyBonusPanel::create(), PanelManager::Blocking);
         play(3);
         EXPECT_EQ(player.getCoin(), coins + reward) << "day " << day;
@@ -217,7 +219,7 @@ TEST_F(Bonus, ALoginDayGrantsItsOwnRewardAndAnUnknownDayNothing) {
 
 TEST_F(Bonus, TheLoginRewardIsGrantedWithTheBoardAndShownWhenItIsClosedEarly) {
     const float coins = player.getCoin();
-    player.setDailyBonus({3, false, 0});
+    player.countLoginDay({3, false, 0});
     auto* board = DailyBonusPanel::create();
     // Before it is shown, for the server counts the day as taken already.
     EXPECT_EQ(player.getCoin(), coins + 150);
@@ -230,6 +232,64 @@ TEST_F(Bonus, TheLoginRewardIsGrantedWithTheBoardAndShownWhenItIsClosedEarly) {
     ASSERT_TRUE(test::runUntil([this] { return shown<BonusSettlementPanel>() != nullptr; }, 3));
     EXPECT_EQ(player.getCoin(), coins + 150);
     EXPECT_EQ(Prize::hidden(Prize::Type::Coin), 0);
+}
+
+TEST_F(Bonus, EachLoginDayThatTheServerCountsIsPaidOnceInWhicheverRunTheBoardComes) {
+    constexpr int oneDay = LoginDays::SecondsPerDay, hour = 3600;
+    struct Answer {
+        int secondsBefore;
+        int day;
+        bool taken;
+        int secondsLeftToday;
+    };
+    const struct {
+        const char* what;
+        const char* save;
+        std::vector<Answer> answers;
+        int reward;
+    } cases[] = {
+        {"a record from the save", R"({"udata":{"daily":{"days":3,"received":false}}})", {}, 0},
+        {"a day not counted now", R"({"udata":{}})", {{0, 4, true, hour}}, 0},
+        {"a day counted in an earlier run",
+         R"({"udata":{"loginDays":{"owed":[2]}}})",
+         {{0, 2, true, hour}},
+         100},
+        {"an answer told twice", R"({"udata":{}})", {{0, 3, false, 2 * hour}, {hour, 3, false, hour}}, 150},
+        {"two days left unpaid", R"({"udata":{}})", {{0, 2, false, hour}, {oneDay, 3, false, oneDay}}, 250},
+        {"a series begun again",
+         R"({"udata":{}})",
+         {{0, 1, false, hour}, {2 * oneDay, 1, false, oneDay}},
+         100},
+    };
+    DataManagerBase& manager = *Application::shared()->getDataManager();
+    const auto owed = [](const UserData& data) {
+        return std::vector<int>(data.getOwedLoginDays().begin(), data.getOwedLoginDays().end());
+    };
+    for (const auto& [what, save, answers, reward] : cases) {
+        manager.deserialize(save);
+        for (const auto& [secondsBefore, day, taken, secondsLeftToday] : answers) {
+            rt::clock::advance(secondsBefore);
+            JsonHelper::Document reply;
+            reply.parse(
+                rt::format(R"({"udata":{"daily":{"days":%d,"has_get_today":%s,"remain_seconds":%d}}})", day,
+                           taken ? "true" : "false", secondsLeftToday));
+            manager.parse(reply.view());
+            if (taken) continue;
+            // The server holds the day as taken from its answer on, whatever ends the run.
+            DataManagerBase onDisk;
+            ASSERT_TRUE(onDisk.loadWithId(player.getSocialInfo()));
+            EXPECT_EQ(owed(onDisk.getUserData()), owed(player)) << what;
+        }
+        const float coins = player.getCoin();
+        for (int board = 0; board < 2; ++board) {
+            panels.addPanel(DailyBonusPanel::create(), PanelManager::Blocking);
+            play(3);
+            panels.removeAllPanel();
+            play(0.1f);
+        }
+        EXPECT_EQ(player.getCoin(), coins + reward) << what;
+        EXPECT_FALSE(DailyBonusHelper::getInstance()->canGetContinueLoginBonus()) << what;
+    }
 }
 
 TEST_F(Bonus, OneCardOfADealPaysAndTheNextDealCostsCash) {
