@@ -63,7 +63,7 @@ public:
     /// Whether the map may be dragged: not during a tutorial step.
     virtual bool canDropMap() const;
 
-    // The game server. Nothing is sent for a player without a social id.
+    // The game server. A request carries the data's owner, and only while that player is the one signed in.
 
     /// Switches to this player's data and asks for the start-of-game data; returns whether it asked.
     virtual bool onGetMeAndFriends(const Partner::User& me, const std::vector<Partner::User>& friends);

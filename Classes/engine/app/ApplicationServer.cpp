@@ -17,14 +17,20 @@ namespace {
 using Request = std::shared_ptr<JSONRequestData>;
 using ReplyHandler = std::function<void(const std::string& reply, ErrorCode error)>;
 
-Request makeRequest(JSONRequestData::Type type) {
-    const auto request = std::make_shared<JSONRequestData>(type);
-    request->setUID(DataManagerBase::getFacebookId());
-    return request;
+/// The player whom the data belongs to, while that player is the one signed in; empty otherwise. From a
+/// logout until the switch the data is still the last player's, and the social layer may know the next one
+/// already: what the data sends then would land on the wrong account, or on none. It waits instead, for a
+/// start of game carries all the progress there is.
+std::string sender(const UserData& data) {
+    const UserData::SocialInfo signedIn{Partner::instance()->getDelegateName(),
+                                        DataManagerBase::getFacebookId()};
+    return !signedIn.empty() && signedIn == data.getSocialInfo() ? signedIn.id : std::string();
 }
 
-bool isSignedIn() {
-    return !DataManagerBase::getFacebookId().empty();
+Request makeRequest(JSONRequestData::Type type, const std::string& uid) {
+    const auto request = std::make_shared<JSONRequestData>(type);
+    request->setUID(uid);
+    return request;
 }
 
 bool holdsTokens(JsonView reply) {
@@ -85,7 +91,7 @@ void send(Application* application, const Request& request) {
 }
 
 void logInAndSend(Application* application, const Request& request) {
-    const Request login = makeRequest(JSONRequestData::Login);
+    const Request login = makeRequest(JSONRequestData::Login, request->document["uid"].asString());
     post(application, login, [=](const std::string& reply, ErrorCode error) {
         if (JsonHelper::Document tokens; tokens.parse(reply) && holdsTokens(tokens.view())) {
             application->onHandleResult(reply.c_str(), login.get(), error);
@@ -143,9 +149,10 @@ void Application::sendRequest(std::shared_ptr<JSONRequestData> request) {
 }
 
 bool Application::sendInitGame() {
-    if (!isSignedIn()) return false;
     const UserData& data = *getUserData();
-    const Request request = makeRequest(JSONRequestData::GetInfos);
+    const std::string uid = sender(data);
+    if (uid.empty()) return false;
+    const Request request = makeRequest(JSONRequestData::GetInfos, uid);
     request->document.setValue("coin", data.getCoin())
         .setValue("cash", data.getCash())
         .setValue("chip", data.getTurntableChips())
@@ -158,8 +165,9 @@ bool Application::sendInitGame() {
 }
 
 void Application::saveLevelScore(unsigned level, const Level& result, bool flag) {
-    if (!isSignedIn()) return;
-    const Request request = makeRequest(JSONRequestData::LevelResult);
+    const std::string uid = sender(*getUserData());
+    if (uid.empty()) return;
+    const Request request = makeRequest(JSONRequestData::LevelResult, uid);
     request->document.setValue("rt", flag ? 1 : 0)
         .setValue("lv", level)
         .setValue("score", result.score)
@@ -170,16 +178,18 @@ void Application::saveLevelScore(unsigned level, const Level& result, bool flag)
 }
 
 void Application::syncLevelData() {
-    if (!isSignedIn()) return;
-    const Request request = makeRequest(JSONRequestData::SyncLevelData);
+    const std::string uid = sender(*getUserData());
+    if (uid.empty()) return;
+    const Request request = makeRequest(JSONRequestData::SyncLevelData, uid);
     request->document.setValue("lvData", getUserData()->getAllLevel())
         .setValue("bkData", getUserData()->getAllBlockData());
     sendRequest(request);
 }
 
 void Application::saveBlock(int region, const std::vector<std::string>& ids) {
-    if (!isSignedIn()) return;
-    const Request request = makeRequest(JSONRequestData::MobBlock);
+    const std::string uid = sender(*getUserData());
+    if (uid.empty()) return;
+    const Request request = makeRequest(JSONRequestData::MobBlock, uid);
     request->document.setValue("lv", region * LocalServer::LevelsPerRegion).setValue("ids", ids);
     sendRequest(request);
 }

@@ -25,6 +25,12 @@ void becomeUser(const std::string& id) {
     Partner::instance()->me.set("id", id);
 }
 
+/// Signed in as a player whose data the game holds already.
+void playAs(UserData& data, const std::string& id) {
+    becomeUser(id);
+    data.setSocialInfo({"tango", id});
+}
+
 class ServerClient : public test::PlayerFixture {
 protected:
     ServerClient() {
@@ -58,7 +64,7 @@ TEST_F(ServerClient, LogsInFirstAndSignsWhatFollows) {
     EXPECT_EQ(settle(), "") << "a guest sends nothing";
 
     NetProtocol::setSocialToken("social");
-    becomeUser("7001");
+    playAs(data(), "7001");
     data().setScore(1, {200, 2}, true);
     EXPECT_EQ(settle(), "0+3+");
 
@@ -72,7 +78,7 @@ TEST_F(ServerClient, LogsInFirstAndSignsWhatFollows) {
 }
 
 TEST_F(ServerClient, AFailedLoginIsNoLogin) {
-    becomeUser("7001");
+    playAs(data(), "7001");
     for (const Behaviour behaviour : {Behaviour::Fail, Behaviour::Garbage, Behaviour::Cut}) {
         servers.setBehaviour(Endpoint::Login, behaviour);
         data().starUnlockBlock(4, 1);
@@ -225,7 +231,7 @@ TEST(GameReplies, BringResultsAndGatesIntoStep) {
     desktop::LoopbackServers servers(test::tempDir(), test::tempDir());
     UserData& data = *test::createApp({.dataHost = servers.gameUrl()}).getUserData();
     data.setScore(1, 2, {900, 3});
-    becomeUser("7001");
+    playAs(data, "7001");
 
     data.setScore(3, {100, 1}, true);
     test::runFrames(5);
@@ -244,7 +250,7 @@ TEST(GameReplies, BringResultsAndGatesIntoStep) {
 TEST(GameReplies, LeaveAGateThePlacesBoughtWithCashThatTheServerHasNotHeardOf) {
     desktop::LoopbackServers servers(test::tempDir(), test::tempDir());
     UserData& data = *test::createApp({.dataHost = servers.gameUrl()}).getUserData();
-    becomeUser("7001");
+    playAs(data, "7001");
 
     servers.setBehaviour(Endpoint::Gate, Behaviour::Fail);
     data.buyBlock(5, 1, "1000");

@@ -1,7 +1,14 @@
 #include "engine/social/Social.h"
 
 #include "Config.h"
+#include "engine/app/Application.h"
+#include "engine/app/DataManager.h"
+#include "engine/app/LocalServer.h"
+#include "engine/app/ServerEvent.h"
 #include "engine/app/UserData.h"
+#include "engine/util/JsonHelper.h"
+#include "game/sdk/SDK.h"
+#include "runtime/net/Http.h"
 #include "tests/support/Phone.h"
 
 namespace {
@@ -38,6 +45,48 @@ protected:
         social.logout();
         java("account " + account);
         logIn(GetParam().name);
+    }
+
+    static std::string idOf(const std::string& account) {
+        return GetParam().idPrefix + (account == "A" ? "001" : "002");
+    }
+
+    /// The game server's commands that bore this id, but for logins and mail.
+    std::vector<std::string> sentAs(const std::string& id) const {
+        std::vector<std::string> commands;
+        for (const auto& request : servers->requests(Endpoint::Game)) {
+            JsonHelper::Document body;
+            if (!body.parse(request.body) || body["uid"].asString() != id) continue;
+            const std::string command = body["cmd"].asString();
+            const std::string detail = body["_cmd"].asString();
+            // Mail is the social layer's, which fetches it for whoever is signed in.
+            if (command != "login" && !detail.ends_with("_message"))
+                commands.push_back(detail.empty() ? command : command + "/" + detail);
+        }
+        return commands;
+    }
+
+    /// Signs in to the account and runs `meanwhile` once its profile is in and its friends are not, so that
+    /// the game still holds the data of whoever played before. Returns what went out under the account's id
+    /// from then until its own start of game has been answered.
+    std::vector<std::string> switchSlowlyTo(const std::string& account,
+                                            const std::function<void()>& meanwhile) {
+        const std::string id = idOf(account);
+        const std::size_t before = sentAs(id).size();
+        steer("delay", "GetFriends", "3");
+        social.logout();
+        java("account " + account);
+        SDK::setDelegate(Partner::instance()->getDelegate(GetParam().name));
+        social.login(true);
+        EXPECT_TRUE(test::runUntil([&] { return social.getMe().getId() == id; }));
+        EXPECT_NE(player().getId(), id);
+        meanwhile();
+        EXPECT_TRUE(test::runUntil([&] { return player().getId() == id; }));
+        steer("normal", "GetFriends");
+        test::runFor(2);
+        std::vector<std::string> sent = sentAs(id);
+        sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(before));
+        return sent;
     }
 
     Social& social = *Social::shared();
@@ -117,6 +166,76 @@ TEST_P(Login, AnswersFromBeforeALogoutAreIgnored) {
     social.logout();
     test::runFor(1);
     EXPECT_THAT(social.getMessages(), testing::IsEmpty());
+}
+
+TEST_P(Login, WhatThePlayerBeforeDoesDuringASwitchNeverGoesOutAsTheNextPlayer) {
+    constexpr const char* PaidWithCash = LocalServer::BlockData::PaidWithCash;
+    switchTo("A");
+    servers->setBehaviour(Endpoint::LevelResult, Behaviour::Garbage);
+    player().setScore(1, 3, {100, 1});
+    test::runFor(1);
+    servers->setBehaviour(Endpoint::LevelResult, Behaviour::Normal);
+
+    std::vector<std::string> answers;
+    AppEvent::add(AppEvent::ServerReply, "test", [&](AppEvent* event) {
+        const auto& reply = dynamic_cast<ServerEvent&>(*event);
+        if (reply.requestType != JSONRequestData::LevelResult || !reply.isSuccess()) return;
+        answers.push_back("for " + player().getId() + " with " + social.getMe().getId() + " signed in");
+    });
+    const struct {
+        const char* what;
+        std::function<void()> before, meanwhile;
+    } cases[] = {
+        // The server lacks levels 1 to 3, and its call for them all comes once B is signed in.
+        {"the resync that a late answer calls for",
+         [] {
+             rt::simulateHttpLatency(1);
+             player().setScore(4, {100, 1}, true);
+             player().buyBlock(4, 2, PaidWithCash);
+             rt::simulateHttpLatency(0);
+         },
+         [] {}},
+        {"a retried start of game", [] {}, [] { Application::shared()->sendInitGame(); }},
+        {"a level won", [] {},
+         [] {
+             player().setScore(player().getMaxLevel() + 1, {100, 1}, true);
+         }},
+        {"a place bought", [] {}, [] { player().buyBlock(4, 1, PaidWithCash); }},
+    };
+    for (const auto& [what, before, meanwhile] : cases) {
+        before();
+        answers.clear();
+        std::size_t levels = 0;
+        std::size_t places = 0;
+        EXPECT_THAT(switchSlowlyTo("B",
+                                   [&] {
+                                       meanwhile();
+                                       levels = player().getMaxLevel();
+                                       places = player().getBlockData(4).ids.size();
+                                   }),
+                    ElementsAre("getInfos"))
+            << what;
+        EXPECT_EQ(player().getMaxLevel(), 0u) << what;
+        EXPECT_THAT(player().getBlockData(4).ids, testing::IsEmpty()) << what;
+        if (what == cases[0].what) {
+            EXPECT_THAT(answers, ElementsAre("for " + idOf("A") + " with " + idOf("B") + " signed in"));
+        }
+
+        switchTo("A");
+        EXPECT_EQ(player().getMaxLevel(), levels) << what;
+        EXPECT_EQ(player().getBlockData(4).ids.size(), places) << what;
+    }
+
+    const std::size_t syncs = servers->requests(Endpoint::SyncLevels).size();
+    player().setScore(player().getMaxLevel() + 1, {100, 1}, true);
+    test::runFor(1);
+    EXPECT_EQ(servers->requests(Endpoint::SyncLevels).size(), syncs) << "the server has all of A's levels";
+}
+
+TEST_P(Login, AGuestsResultsDuringASwitchGoNowhere) {
+    DataManager().saveAs({GetParam().name, idOf("B")}); // B has played here before, and won nothing.
+    EXPECT_THAT(switchSlowlyTo("B", [] { player().setScore(1, {100, 1}, true); }), ElementsAre("getInfos"));
+    EXPECT_EQ(player().getMaxLevel(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Providers, Login,
