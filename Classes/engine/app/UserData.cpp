@@ -262,6 +262,13 @@ bool UserData::isGiftPackagePurchased(int id) const {
     return std::ranges::find(purchasedGiftPackages, id) != purchasedGiftPackages.end();
 }
 
+void UserData::setFtueGranted(int step, bool granted) {
+    if (granted)
+        ftueGranted.insert(step);
+    else
+        ftueGranted.erase(step);
+}
+
 void UserData::clearAllData() {
     identity = {};
     cash = 0;
@@ -272,6 +279,7 @@ void UserData::clearAllData() {
     booster.clear();
     unlockBlock.clear();
     ftue.clear();
+    ftueGranted.clear();
     nk.clear();
     lvData.clear();
     unBlockList.clear();

@@ -105,6 +105,9 @@ public:
     const std::set<SafeValueT<int>>& getFtue() const { return ftue; }
     bool isFtueDone(int step) const { return ftue.contains(step); }
     void setFtueDone(int step) { ftue.insert(step); }
+    /// The steps whose goods the player holds while the step is still to be done.
+    bool isFtueGranted(int step) const { return ftueGranted.contains(step); }
+    void setFtueGranted(int step, bool granted);
     bool getTrackTutorialHasBegan() const { return trackTutorialHasBegan; }
     void setTrackTutorialHasBegan(bool tracked) { trackTutorialHasBegan = tracked; }
     bool getTrackTutorialHasCompleted() const { return trackTutorialHasCompleted; }
@@ -161,6 +164,7 @@ private:
     std::map<SafeValueT<int>, SafeValueT<int>> booster;
     std::vector<std::vector<std::string>> unlockBlock; ///< Only carried from save to save.
     std::set<SafeValueT<int>> ftue;
+    std::set<SafeValueT<int>> ftueGranted;
     std::string nk;                            ///< Only carried from save to save.
     std::vector<Level> lvData;                 ///< By level - 1.
     std::vector<SafeValueT<bool>> unBlockList; ///< Only carried from save to save.

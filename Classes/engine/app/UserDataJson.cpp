@@ -44,6 +44,7 @@ struct UserDataSchema {
         field("trackTutorialHasBegan", data.trackTutorialHasBegan);
         field("trackTutorialHasCompleted", data.trackTutorialHasCompleted);
         field("loginDays", data.loginDays);
+        field("ftueGranted", data.ftueGranted);
     }
 };
 

@@ -150,7 +150,7 @@ int IAP::call(Action* action) {
 
 void IAP::retire(Action& action) {
     if (!actions.contains(action.index)) return;
-    if (isPaid(action)) {
+    if (isPaid(action) && !action.keepsRecord) {
         unsavedPurchases.insert(pendingPurchases.extract(action.index));
         saveGoods();
     } else if (!action.keepsRecord && pendingPurchases.erase(action.index)) {

@@ -113,7 +113,7 @@ public:
 
     /// Is told (Loading, action) while a resumed buy runs, (Done, action) when it has finished, however it
     /// ended, and (Done, null) after the last. A buy that the store forbids is left open, and the run goes
-    /// on.
+    /// on. A paid one whose goods the function cannot grant is marked `keepsRecord`, for a later run.
     using Progress = std::function<void(Status, Action*)>;
 
     static IAP* instance();

@@ -51,17 +51,18 @@ bool lists(std::span<const Trigger> table, int step) {
     return std::ranges::find(table, step, &Trigger::step) != table.end();
 }
 
-void runCommand(const std::string& command) {
+void runCommand(const FtueItem& step) {
     std::string verb;
     int booster = 0;
     int count = 0;
-    if (!(std::istringstream(command) >> verb >> booster >> count) || verb != "addBooster") return;
+    if (!(std::istringstream(step.command) >> verb >> booster >> count) || verb != "addBooster") return;
 
-    // Not saved by itself: leaving before the step is done must not keep a grant that will be made again.
-    Application& app = *Application::shared();
-    app.setSaveOnChange(false);
-    app.getUserData()->addBoosterNumber(booster, count);
-    app.setSaveOnChange(true);
+    // The goods go on disk with the note that they were given, so that a step that is withdrawn, or cut
+    // short by a kill, and shown again gives nothing more. Doing the step takes the note away again.
+    UserData& player = *Application::shared()->getUserData();
+    if (player.isFtueGranted(step.id)) return;
+    player.setFtueGranted(step.id, true);
+    player.addBoosterNumber(booster, count);
 }
 
 } // namespace
@@ -102,7 +103,7 @@ void FTUEManager::showFtue(const FtueItem& step) {
     // A finger that was down before the step could still open a panel beneath it, which nothing could then
     // close.
     if (rt::Node* scene = rt::Director::shared().scene()) rt::ui::abandonPresses(*scene);
-    runCommand(step.command);
+    runCommand(step);
     showPromptAnimation(step);
     showDialog(step);
     FTUEManagerBase::showFtue(step);
@@ -135,6 +136,8 @@ void FTUEManager::hideFtue() {
 }
 
 void FTUEManager::saveCompleted() {
+    // A step inside a mission shows again at the next play, and gives again what its own action spends.
+    Application::shared()->getUserData()->setFtueGranted(getCurrentId(), false);
     if (lists(mapSteps, getCurrentId()) || lists(missionReadySteps, getCurrentId()))
         FTUEManagerBase::saveCompleted();
 }

@@ -30,6 +30,9 @@ IAP::Status IAPData::buy() {
 
 void IAPData::onStoreAnswer(IAP::Action& action) {
     status = action.getStatus();
+    // Paid for, but an update has withdrawn the product since the buy began, so nothing here can grant it;
+    // the record waits for a run that knows the product again.
+    if (status == IAP::Status::Done && !Config::shared()->getProduct(id)) action.keepsRecord = true;
     // The store keeps a forbidden buy open, but for the player it is over.
     if (status == IAP::Status::Forbidden) action.callback = nullptr;
     call();

@@ -82,15 +82,16 @@ void present(FirstGiftsPanel* panel, const FirstGiftsPanel::Configure& configure
 
 } // namespace
 
-void FirstGifts::applyGift(const std::string& id) {
+bool FirstGifts::applyGift(const std::string& id) {
     const LuaVal* found = Config::shared()->getProduct(id);
-    if (!RT_ASSERT(found, "purchase done, but the id not exist.")) return;
+    if (!RT_ASSERT(found, "purchase done, but the id not exist.")) return false;
     const LuaVal& product = *found;
 
     const bool granted = grantContents(product);
     if (product["id"] == starterPackId) player().setIsFirstGiftAvailable(false);
     if (granted && product["price"].getDouble() <= 0 && product["id"] == freePackageId)
         Tracker::onEarn(Tracker::EarnType::FreePackage, product["coin"].getInt(), product["cash"].getInt());
+    return true;
 }
 
 std::string FirstGifts::getStoreId() {

@@ -13,8 +13,9 @@ struct lua_State;
 /// choose for a mission. Every purchase in the game gets its goods from `applyGift`.
 class FirstGifts final {
 public:
-    /// Grants what a product contains. The id may carry the store's prefix.
-    static void applyGift(const std::string& id);
+    /// Grants what a product contains. The id may carry the store's prefix. False when no product has that
+    /// id, and nothing was granted.
+    static bool applyGift(const std::string& id);
 
     /// The starter pack's id, without the store's prefix.
     static std::string getStoreId();

@@ -76,10 +76,13 @@ void onPurchaseProgress(const rt::Ref<CommonPanel>& panel, IAP::Status status, I
             if (panel) panel->onExitBegin();
             leaveTitle();
         });
-    } else if (purchase->getStatus() == IAP::Status::Done) {
+    } else if (purchase->getStatus() != IAP::Status::Done) {
+        say("purchaseTipInfo_VerifyFail");
+    } else if (FirstGifts::applyGift(purchase->purchase.productId)) {
         say("purchaseTipInfo_Finished");
-        FirstGifts::applyGift(purchase->purchase.productId);
     } else {
+        // Paid for, but an update has withdrawn the product since: a later one may bring it back.
+        purchase->keepsRecord = true;
         say("purchaseTipInfo_VerifyFail");
     }
 }

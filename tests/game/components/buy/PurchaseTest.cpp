@@ -250,6 +250,46 @@ TEST_F(Purchases, APurchaseResumedAtTheTitleBringsItsGoodsAndNothingElse) {
     EXPECT_TRUE(player().isTherePackageExist());
 }
 
+// As after an update that withdrew a time-limited offer, and a later one that brings it back.
+TEST_F(Purchases, APaidPurchaseOfAProductThatIsGoneKeepsItsRecordUntilItsGoodsCanBeGranted) {
+    const std::string paid = Config::shared()->getProductFullId("lucky_package");
+    const std::string record = R"({"7":{"index":7,"prodId":")" + paid + R"(","status":3}})";
+    const LuaVal offer = Config::at("giftPackage.luckyPackage");
+    Config::edit("giftPackage.luckyPackage").setType(LuaVal::Type::Nil);
+    IAP::instance()->initProcessingPurchases(7, record);
+    const float cash = player().getCash();
+    const auto resumeAtTheTitle = [] {
+        auto* play = UIManager::shared()->getTitleLayer()->find<rt::ui::Widget>("btnPlay");
+        ASSERT_TRUE(play);
+        play->injectTouch(rt::TouchPhase::Began);
+        play->injectTouch(rt::TouchPhase::Ended);
+        wait(2);
+    };
+    resumeAtTheTitle();
+    EXPECT_EQ(player().getCash(), cash);
+    ASSERT_EQ(IAP::instance()->getProcessingPurchases().size(), 1u);
+    EXPECT_EQ(IAP::instance()->getProcessingPurchases().begin()->second.productId, paid);
+
+    Config::edit("giftPackage.luckyPackage") = offer;
+    MainApplication::sharedApp()->restart();
+    ASSERT_TRUE(test::runUntil([] { return UIManager::shared()->getTitleLayer(); }));
+    wait();
+    resumeAtTheTitle();
+    EXPECT_EQ(player().getCash(), cash + 40);
+    EXPECT_TRUE(IAP::instance()->getProcessingPurchases().empty());
+}
+
+// A payment that the store defers can end after an update has restarted the game.
+TEST_F(Purchases, ABuyPaidAfterAnUpdateWithdrewItsProductKeepsItsRecord) {
+    BuyHelper::getInstance()->buy(IAPData::create("lucky_package", 1, 2.99f, "", "", "", ""),
+                                  [this](IAPData* paid) { results += paid ? "+" : "-"; });
+    Config::edit("giftPackage.luckyPackage").setType(LuaVal::Type::Nil);
+    store.answer(Status::Done);
+    wait();
+    ASSERT_EQ(IAP::instance()->getProcessingPurchases().size(), 1u);
+    EXPECT_EQ(IAP::instance()->getProcessingPurchases().begin()->second.status, Status::Done);
+}
+
 TEST_F(Purchases, AForbiddenBuyEndsWithItsMessageAndTheNextIsRefusedAtOnce) {
     buyPack();
     store.answer(Status::Forbidden);
