@@ -43,6 +43,7 @@ struct UserDataSchema {
         field("currentGiftPackage", data.currentGiftPackage);
         field("trackTutorialHasBegan", data.trackTutorialHasBegan);
         field("trackTutorialHasCompleted", data.trackTutorialHasCompleted);
+        field("takenMail", data.takenMail);
     }
 };
 
