@@ -17,8 +17,8 @@ constexpr const char* everyField =
     R"("shareTimes":2,"turntableChips":4,"isFirstGiftAvailable":false,"isPermanentBoosterAvailable":true,)"
     R"("isFirstLoginFB":false,"purchaseCost":0.5,"lastADShowTime":11,"currentMapRegion":3,"comsumedMoney":2.5,)"
     R"("chipClaimedComsumedMoney":2.0,"purchasedGiftPackages":[3,1],"currentGiftPackage":2,)"
-    R"("trackTutorialHasBegan":true,"trackTutorialHasCompleted":true},"isPlayMusic":false,"isPlayEffect":false,)"
-    R"("bkData":{"data":{"40":{"bk":0,"id":["1001"]},"100":{"bk":1,"id":[]}}}})";
+    R"("trackTutorialHasBegan":true,"trackTutorialHasCompleted":true,"takenMail":["10000_1"]},)"
+    R"("isPlayMusic":false,"isPlayEffect":false,"bkData":{"data":{"40":{"bk":0,"id":["1001"]},"100":{"bk":1,"id":[]}}}})";
 
 class Save : public test::PlayerFixture {
 protected:
