@@ -284,6 +284,17 @@ void UserData::clearAllData() {
     lvData.clear();
     unBlockList.clear();
     loginDays = {};
+    takenMail.clear();
     clearFBData();
     clearServerData();
+}
+
+void UserData::setMailTaken(const std::string& id) {
+    takenMail.insert(id);
+    reportUserDataChange(UserDataType::Other);
+}
+
+void UserData::keepTakenMailAmong(const std::vector<std::string>& listed) {
+    std::erase_if(takenMail,
+                  [&](const std::string& id) { return std::ranges::find(listed, id) == listed.end(); });
 }

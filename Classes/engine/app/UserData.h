@@ -143,6 +143,13 @@ public:
     int getCurrentMapRegion() const { return currentMapRegion; }
     void setCurrentMapRegion(int region) { currentMapRegion = region; }
 
+    // Mail accepted here that the mail server may still hold. It is kept in the same save as what the mail
+    // gave, so that a message that comes back, after a failed delete or a relaunch, is not paid again.
+    bool isMailTaken(const std::string& id) const { return takenMail.contains(id); }
+    void setMailTaken(const std::string& id);
+    /// Quiet: forgets every message but those that a whole answer of the server still lists.
+    void keepTakenMailAmong(const std::vector<std::string>& listed);
+
     /// Resets identity, money, lives, boosters and progress. What was bought or granted once stays with the
     /// device: the life slot, the permanent booster, chips, gifts and the purchase totals.
     void clearAllData();
@@ -180,4 +187,5 @@ private:
     std::vector<int> purchasedGiftPackages;
     int currentGiftPackage = NoPackage;
     LoginDays loginDays;
+    std::set<std::string> takenMail; ///< Message ids.
 };

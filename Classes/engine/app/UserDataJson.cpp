@@ -45,6 +45,7 @@ struct UserDataSchema {
         field("trackTutorialHasCompleted", data.trackTutorialHasCompleted);
         field("loginDays", data.loginDays);
         field("ftueGranted", data.ftueGranted);
+        field("takenMail", data.takenMail);
     }
 };
 

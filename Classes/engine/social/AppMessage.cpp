@@ -49,6 +49,7 @@ struct Grant {
     const char* textKey;
     std::function<void()> give;
     std::string goodsName;
+    int lives = 0;
 };
 
 Language& language() {
@@ -93,14 +94,32 @@ void acceptStep(Kind kind, const std::string& sender, int region) {
     }
 }
 
+/// A life that goes past the limit is lost, so a message that holds one waits until there is room for it.
+bool roomForLives(std::int64_t lives) {
+    if (player().getEnergy() + lives <= player().getMaxEnergy()) return true;
+    TipsManager::shared()->showTips("", language().getValue("Mail_noRoomForLives"), {}, centredTip,
+                                    presentTipWidth);
+    return false;
+}
+
+int livesGivenBy(Kind kind) {
+    const bool givesOne =
+        kind == Kind::AskHeartResponse || kind == Kind::SendHeart || kind == Kind::SendHeartResponse;
+    return givesOne ? 1 : 0;
+}
+
 void readStep(AppMessage& message, const std::string& type, JsonView json) {
     message.icon = type == Help ? gateIcon : heartIcon;
     for (const Step& step : steps) {
         if (step.type != type || step.step != json["type_A"].asString()) continue;
         message.kind = step.kind;
         message.text = language().getValue(step.textKey);
-        message.accept = std::bind_front(acceptStep, step.kind, message.from.id,
-                                         json["blockId"].asInt() / LevelsPerRegion);
+        message.accept = [kind = step.kind, sender = message.from.id,
+                          region = json["blockId"].asInt() / LevelsPerRegion] {
+            if (!roomForLives(livesGivenBy(kind))) return false;
+            acceptStep(kind, sender, region);
+            return true;
+        };
     }
 }
 
@@ -119,7 +138,7 @@ std::optional<Grant> grantFor(const std::string& name, JsonView number) {
     if (name == "coin") return Grant{"Social_systemCoin_content", [=] { player().addCoin(amount); }};
     if (name == "cash") return Grant{"Social_systemCash_content", [=] { player().addCash(amount); }};
     if (name.starts_with("life"))
-        return Grant{"Social_systemEnergy_content", [=] { player().addEnergy(count); }};
+        return Grant{"Social_systemEnergy_content", [=] { player().addEnergy(count); }, {}, count};
     if (!name.starts_with(boosterPrefix)) return {};
     const int booster = util::toInt(name.substr(boosterPrefix.size()));
     return Grant{"Social_systemBooster_content", [=] { giveBooster(booster, count); },
@@ -142,9 +161,13 @@ void readPresent(AppMessage& message, JsonView json) {
     message.text = util::join(parts, language().getValue("Social_systemDivide"));
     if (!message.text.empty()) message.text += language().getValue("Social_systemEnd");
     message.accept = [grants, text = message.text] {
+        std::int64_t lives = 0;
+        for (const Grant& grant : grants) lives += grant.lives;
+        if (!roomForLives(lives)) return false;
         for (const Grant& grant : grants) grant.give();
         TipsManager::shared()->showTips("", language().getValue("Social_systemGet") + text, {}, centredTip,
                                         presentTipWidth);
+        return true;
     };
 }
 

@@ -37,5 +37,6 @@ struct AppMessage {
     User from;
     std::string icon; ///< A sprite frame.
     std::string text;
-    std::function<void()> accept; ///< May be empty.
+    /// May be empty. False when it gave nothing, because what the message holds does not fit now.
+    std::function<bool()> accept;
 };

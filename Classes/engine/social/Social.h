@@ -111,9 +111,10 @@ public:
     const std::vector<AppMessage>& getMessages() const { return messages; }
     /// False when a login is needed.
     bool getAppMessage(Callback callback = {});
-    /// These take copies, since they erase the message that the argument may belong to.
-    void applyMessage(AppMessage message);
-    void applyMessage(const std::string& id);
+    /// These take copies, since they erase the message that the argument may belong to. False when the
+    /// message stays, because what it gives cannot be had now. A message is paid once on this device.
+    bool applyMessage(AppMessage message);
+    bool applyMessage(const std::string& id);
     void deleteMessage(std::string id);
     void deleteObject(std::string id);
 
@@ -128,6 +129,9 @@ private:
     bool beginRationed(const std::string& what, Callback& callback);
     void onMailAnswer(Partner::Action* action, const Callback& callback);
     bool isDeleted(const std::string& id) const;
+    void sendDelete(const std::string& id);
+    /// Deletes again what was taken here and is still listed.
+    void deleteTakenAgain();
     /// Returns whether there were any.
     bool dropDeleted();
     void forgetDeletedWhenIdle();
@@ -140,7 +144,9 @@ private:
     bool awaitingToken = false;
     unsigned logouts = 0;
     std::set<std::string> rationedUnderWay;
-    Ids deletedIds; ///< Hidden until no mail operation is in flight, lest an early answer bring them back.
+    /// Hidden until no mail operation is in flight, lest an early answer bring them back. What was taken
+    /// stays hidden for longer, in the player's data.
+    Ids deletedIds;
     int pendingMailOps = 0;
     rt::Ref<Partner::Action> loginAction;
 };

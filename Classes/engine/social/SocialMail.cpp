@@ -1,8 +1,17 @@
 #include "engine/social/Social.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/UserData.h"
 
 #include <algorithm>
+
+namespace {
+
+UserData& player() {
+    return *Application::shared()->getUserData();
+}
+
+} // namespace
 
 bool Social::getAppMessage(Callback callback) {
     if (fireLoginEventWithAction(nullptr)) return false;
@@ -22,6 +31,13 @@ bool Social::getAppMessage(Callback callback) {
 void Social::onMailAnswer(Partner::Action* action, const Callback& callback) {
     fetchStatus[FetchItems::Mail] = FetchStatus::Fetched;
     messages = static_cast<Partner::MessageAction*>(action)->messages;
+    // Only a whole list shows which of the messages taken here the server has let go.
+    if (action->succeeded()) {
+        std::vector<std::string> listed;
+        std::ranges::transform(messages, std::back_inserter(listed), &AppMessage::id);
+        player().keepTakenMailAmong(listed);
+    }
+    deleteTakenAgain();
     dropDeleted();
     reportMessages();
     forgetDeletedWhenIdle();
@@ -34,16 +50,21 @@ void Social::onMailAnswer(Partner::Action* action, const Callback& callback) {
         refetchFriends([this](const Users&, FetchStatus) { reportMessages(); });
 }
 
-void Social::applyMessage(AppMessage message) {
+bool Social::applyMessage(AppMessage message) {
     // A list on screen may still offer a message that has been taken.
-    if (message.id.empty() || isDeleted(message.id)) return;
-    if (message.accept) message.accept();
+    if (message.id.empty() || isDeleted(message.id)) return true;
+    if (!player().isMailTaken(message.id)) {
+        if (message.accept && !message.accept()) return false;
+        // In the same save as what the message gave, before its delete can leave.
+        player().setMailTaken(message.id);
+    }
     deleteMessage(message.id);
+    return true;
 }
 
-void Social::applyMessage(const std::string& id) {
+bool Social::applyMessage(const std::string& id) {
     const auto found = std::ranges::find(messages, id, &AppMessage::id);
-    if (found != messages.end()) applyMessage(*found);
+    return found == messages.end() || applyMessage(*found);
 }
 
 void Social::deleteMessage(std::string id) {
@@ -53,9 +74,16 @@ void Social::deleteMessage(std::string id) {
 }
 
 void Social::deleteObject(std::string id) {
-    if (!dropDeleted()) return forgetDeletedWhenIdle();
+    // A message taken from a list that a failed fetch has emptied since is still on the server.
+    if (!dropDeleted() && !player().isMailTaken(id)) return forgetDeletedWhenIdle();
+    sendDelete(id);
+    reportMessages();
+}
 
+void Social::sendDelete(const std::string& id) {
     ++pendingMailOps;
+    // Even a delete that went through leaves the message taken until a fetch no longer lists it, for a list
+    // on screen may still offer it till then.
     auto* action =
         Partner::ShareAction::create(Partner::Action::Type::DeleteMessage, [this](Partner::Action*) {
             --pendingMailOps;
@@ -63,7 +91,14 @@ void Social::deleteObject(std::string id) {
         });
     action->set("id", id);
     invokeOnLogined(action);
-    reportMessages();
+}
+
+void Social::deleteTakenAgain() {
+    for (const AppMessage& message : messages) {
+        if (!player().isMailTaken(message.id) || isDeleted(message.id)) continue;
+        deletedIds.push_back(message.id);
+        sendDelete(message.id);
+    }
 }
 
 bool Social::isDeleted(const std::string& id) const {
@@ -71,7 +106,10 @@ bool Social::isDeleted(const std::string& id) const {
 }
 
 bool Social::dropDeleted() {
-    return std::erase_if(messages, [this](const AppMessage& message) { return isDeleted(message.id); }) > 0;
+    const auto hidden = [this](const AppMessage& message) {
+        return isDeleted(message.id) || player().isMailTaken(message.id);
+    };
+    return std::erase_if(messages, hidden) > 0;
 }
 
 void Social::forgetDeletedWhenIdle() {

@@ -1,7 +1,10 @@
 #include "engine/social/Social.h"
 
 #include "Config.h"
+#include "engine/app/Application.h"
+#include "engine/app/DataManagerBase.h"
 #include "engine/app/UserData.h"
+#include "engine/util/FileUtil.h"
 #include "engine/util/JsonHelper.h"
 #include "tests/support/Phone.h"
 
@@ -40,6 +43,28 @@ protected:
         return social.getMessages().size();
     }
 
+    /// The player's mailbox on the server holds these messages, by id, and nothing else.
+    static void putInMailbox(const std::map<std::string, std::string>& mail) {
+        JsonHelper::Document account;
+        account.setValue("mail", mail).setValue("mailReceived", 100);
+        ASSERT_EQ(util::file::writeToPath(mailboxPath(), account.toString()), util::file::Done);
+    }
+
+    static std::size_t inMailbox() {
+        JsonHelper::Document account;
+        account.parse(util::file::readFromPath(mailboxPath()));
+        return account["mail"].members().size();
+    }
+
+    static std::string mailboxPath() { return test::dataDir() + "server/7001.json"; }
+
+    std::size_t deletesSent() const { return servers->requests(Endpoint::DeleteMail).size(); }
+
+    static void setLives(int lives) {
+        player().maxEnergy();
+        while (player().getEnergy() > lives) player().subEnergy();
+    }
+
     Social& social = *Social::shared();
     Social::Ids picked;
     std::size_t seen = 0;
@@ -73,10 +98,11 @@ TEST_F(Mail, AcceptingAFriendsMessageGrantsAndAnswers) {
 
     while (player().subEnergy()) {
     }
+    int number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         AppMessage message;
-        ASSERT_TRUE(message.Convert("tg7102_15", c.json));
+        ASSERT_TRUE(message.Convert("tg7102_" + std::to_string(++number), c.json));
         EXPECT_EQ(message.kind, c.kind);
         EXPECT_EQ(message.from.name, "Leo Marsh");
 
@@ -139,6 +165,146 @@ TEST_F(Mail, ADeletedMessageStaysHiddenAndIsDeletedOnce) {
     servers->setBehaviour(Endpoint::GetMail, Behaviour::Garbage);
     EXPECT_EQ(fetch(), 0u);
     EXPECT_TRUE(log.contains("json parse error"));
+}
+
+TEST_F(Mail, AMessageTakenHereIsPaidOnceHoweverOftenItComesBack) {
+    struct Case {
+        const char* id;
+        const char* json;
+        int lives;
+        float coins;
+        float cash;
+        int boosters;
+    };
+    Config::edit("thanksCoin").set(20);
+    const Case cases[] = {{"10000_1", R"({"type":"free","coin":100})", 0, 100, 0, 0},
+                          {"10000_2", R"({"type":"free","cash":5})", 0, 0, 5, 0},
+                          {"10000_3", R"({"type":"free","life":2})", 2, 0, 0, 0},
+                          {"10000_4", R"({"type":"free","item-1010":3})", 0, 0, 0, 3},
+                          {"tg7101_5", R"({"type":"gift","fb_source":1})", 1, 0, 0, 0},
+                          {"tg7101_6", R"({"type":"gift","type_A":"gift_response"})", 1, 0, 0, 0},
+                          {"tg7102_7", R"({"type":"ask_help","type_A":"ask_help_response"})", 1, 0, 0, 0},
+                          {"tg7102_8", R"({"type":"ask_help","type_A":"thanks"})", 0, 20, 0, 0},
+                          {"tg7102_9", R"({"type":"help","type_A":"thanks"})", 0, 20, 0, 0}};
+    std::map<std::string, std::string> mail;
+    for (const Case& c : cases) mail[c.id] = c.json;
+    putInMailbox(mail);
+    setLives(0);
+    const float coinsBefore = player().getCoin();
+    const float cashBefore = player().getCash();
+    const int boostersBefore = player().getBoosterNumber(-1010);
+
+    // Every delete fails, so the server offers everything again.
+    ASSERT_EQ(fetch(), std::size(cases));
+    servers->setBehaviour(Endpoint::DeleteMail, Behaviour::Fail);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const int lives = player().getEnergy();
+        const float coins = player().getCoin();
+        const float cash = player().getCash();
+        const int boosters = player().getBoosterNumber(-1010);
+        EXPECT_TRUE(social.applyMessage(c.id));
+        EXPECT_EQ(player().getEnergy() - lives, c.lives);
+        EXPECT_EQ(player().getCoin() - coins, c.coins);
+        EXPECT_EQ(player().getCash() - cash, c.cash);
+        EXPECT_EQ(player().getBoosterNumber(-1010) - boosters, c.boosters);
+    }
+    test::runFor(1);
+    EXPECT_EQ(deletesSent(), std::size(cases));
+    EXPECT_EQ(inMailbox(), std::size(cases));
+
+    // One write of the save holds both what the mail gave and what has yet to leave the server.
+    JsonHelper::Document save;
+    save.parse(Application::shared()->getDataManager()->serialize());
+    EXPECT_EQ(save["udata"]["coin"].asFloat(), coinsBefore + 140);
+    EXPECT_EQ(save["udata"]["takenMail"].asStrings().size(), std::size(cases));
+
+    const auto takeAll = [&] {
+        for (const AppMessage& message : std::vector(social.getMessages())) social.applyMessage(message);
+    };
+    const auto expectPaidOnce = [&] {
+        EXPECT_EQ(player().getCoin() - coinsBefore, 140);
+        EXPECT_EQ(player().getCash() - cashBefore, 5);
+        EXPECT_EQ(player().getEnergy(), 0);
+        EXPECT_EQ(player().getBoosterNumber(-1010) - boostersBefore, 3);
+    };
+    setLives(0);
+    EXPECT_EQ(fetch(), 0u);
+    takeAll();
+    test::runFor(1);
+    expectPaidOnce();
+    EXPECT_EQ(deletesSent(), 2 * std::size(cases));
+
+    // The server comes back; the next look at the mail lets everything go there too.
+    servers->setBehaviour(Endpoint::DeleteMail, Behaviour::Normal);
+    EXPECT_EQ(fetch(), 0u);
+    EXPECT_EQ(inMailbox(), 0u);
+    EXPECT_EQ(fetch(), 0u);
+    takeAll();
+    expectPaidOnce();
+    save.parse(Application::shared()->getDataManager()->serialize());
+    EXPECT_THAT(save["udata"]["takenMail"].asStrings(), testing::IsEmpty());
+}
+
+TEST_F(Mail, AMessageTakenFromAListThatAFailedFetchEmptiedIsStillDeleted) {
+    putInMailbox({{"10000_1", R"({"type":"free","coin":100})"}});
+    ASSERT_EQ(fetch(), 1u);
+    const AppMessage shown = social.getMessages().front();
+
+    servers->setBehaviour(Endpoint::GetMail, Behaviour::Fail);
+    EXPECT_EQ(fetch(), 0u);
+    const float coins = player().getCoin();
+    social.applyMessage(shown);
+    test::runFor(1);
+    EXPECT_EQ(deletesSent(), 1u);
+    EXPECT_EQ(inMailbox(), 0u);
+
+    servers->setBehaviour(Endpoint::GetMail, Behaviour::Normal);
+    EXPECT_EQ(fetch(), 0u);
+    for (const AppMessage& message : std::vector(social.getMessages())) social.applyMessage(message);
+    EXPECT_EQ(player().getCoin() - coins, 100);
+}
+
+TEST_F(Mail, ALifeThatDoesNotFitWaitsInTheMailUntilItDoes) {
+    putInMailbox({{"tg7101_1", R"({"type":"gift","fb_source":1})"},
+                  {"tg7101_2", R"({"type":"gift","type_A":"gift_response"})"},
+                  {"tg7102_3", R"({"type":"ask_help","type_A":"ask_help_response"})"},
+                  {"10000_4", R"({"type":"free","coin":10,"life":2})"}});
+    ASSERT_EQ(fetch(), 4u);
+    sentMail();
+
+    struct Step {
+        int lives;
+        const char* id;
+        bool taken;
+        const char* answer;
+    };
+    const Step steps[] = {{5, "tg7101_1", false},
+                          {5, "tg7101_2", false},
+                          {5, "tg7102_3", false},
+                          {4, "10000_4", false},
+                          {4, "tg7101_1", true, R"("type_A":"gift_response")"},
+                          {4, "tg7101_2", true},
+                          {4, "tg7102_3", true, R"("type_A":"thanks")"},
+                          {3, "10000_4", true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.id);
+        setLives(step.lives);
+        const float coins = player().getCoin();
+        const std::size_t deletes = deletesSent();
+        const AppMessage message = *std::ranges::find(social.getMessages(), step.id, &AppMessage::id);
+        EXPECT_EQ(social.applyMessage(message), step.taken);
+        test::runFor(1);
+        EXPECT_EQ(player().getEnergy(), step.taken ? 5 : step.lives);
+        EXPECT_EQ(player().getCoin() - coins, step.taken && message.kind == Kind::System ? 10 : 0);
+        EXPECT_EQ(deletesSent() - deletes, step.taken ? 1u : 0u);
+        EXPECT_EQ(std::ranges::count(social.getMessages(), step.id, &AppMessage::id), step.taken ? 0 : 1);
+        if (step.answer)
+            EXPECT_THAT(sentMail(), ElementsAre(HasSubstr(step.answer)));
+        else
+            EXPECT_THAT(sentMail(), testing::IsEmpty());
+    }
+    EXPECT_EQ(inMailbox(), 0u);
 }
 
 TEST_F(Mail, GoesOnThroughAGameRequestThatFailsUntilTheGameLogsInAgain) {

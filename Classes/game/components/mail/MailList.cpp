@@ -3,6 +3,8 @@
 #include "engine/social/Social.h"
 #include "game/components/mail/MailCell.h"
 
+#include <algorithm>
+
 void MailList::setMails(const std::vector<AppMessage>& mails) {
     merge(rows, mails, &AppMessage::hasSameId);
     reload();
@@ -20,5 +22,10 @@ void MailList::tableCellTouched(PersonCell&, int row) {
     const AppMessage message = rows[row];
     rows.erase(rows.begin() + row);
     reload();
-    Social::shared()->applyMessage(message);
+    if (Social::shared()->applyMessage(message)) return;
+    // Still offered: back in its place, unless a list that came meanwhile has put it back already.
+    if (std::ranges::none_of(rows, [&](const auto& shown) { return message.hasSameId(shown); })) {
+        rows.insert(rows.begin() + std::min<std::ptrdiff_t>(row, std::ssize(rows)), message);
+        reload();
+    }
 }
