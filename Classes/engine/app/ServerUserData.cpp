@@ -113,8 +113,12 @@ void ServerUserData::setBlockFriends(int region, std::vector<std::string> ids) {
     const auto gate = gates.find(region);
     if (gate == gates.end()) return;
     const BlockData before = gate->second;
+    const std::size_t places = placesAt(region);
     gate->second.ids = std::move(ids);
-    keepCashPlaces(gate->second, before, placesAt(region));
+    if (gate->second.ids.size() > places) gate->second.ids.resize(places);
+    keepCashPlaces(gate->second, before, places);
+    // A gate panel on show must not go on asking the price of places that the answer has filled.
+    reportUserDataChange(UserDataType::BlockData);
 }
 
 void ServerUserData::setUnlocked(int region) {
@@ -138,6 +142,8 @@ void ServerUserData::restoreCashPlaces(const AllBlockData& before) {
     for (const auto& [region, gate] : before)
         if (std::ranges::count(gate.ids, BlockData::PaidWithCash) > 0)
             keepCashPlaces(gates[region], gate, placesAt(region));
+    // Also after a reply without gates, which has emptied them without a word.
+    reportUserDataChange(UserDataType::BlockData);
 }
 
 void ServerUserData::parseFdData(JsonView reply) {

@@ -27,12 +27,13 @@ public:
     void starUnlockBlock(int region, int count);
     void addBlockFriend(int region, const std::string& id);
 
-    /// Gives a gate that exists the server's places, keeping those bought with cash that the server's lack.
+    /// Gives a gate that exists the server's places, as many as it has, keeping those bought with cash that
+    /// the server's lack.
     void setBlockFriends(int region, std::vector<std::string> ids);
     void setUnlocked(int region);
     void mergeBlockData(const LocalServer::AllBlockData& serverGates);
     /// Puts back the places bought with cash in `before` that the gates now lack, making a closed gate
-    /// where there is none.
+    /// where there is none. The last step of taking the server's gates: it reports them changed.
     void restoreCashPlaces(const LocalServer::AllBlockData& before);
 
     /// Both read the reply's "fdData". The first asks the social layer for names and photos, the second
