@@ -34,6 +34,11 @@ std::size_t placesAt(int region) {
     return std::max({rules["defaultFriendNum"].getInt(0), rules["friendNumForRegion"][region].getInt(0), 0});
 }
 
+int friendsNeededAt(int region) {
+    const LuaVal& rules = Config::at("unlockBlocker");
+    return rules["friendNumForRegion"][region].getInt(rules["defaultFriendNum"].getInt(0));
+}
+
 void mergeGate(BlockData& local, const BlockData& server, std::size_t places) {
     const std::string fillers[] = {BlockData::PaidWithStars, BlockData::PaidWithCash};
 
@@ -102,11 +107,13 @@ void ServerUserData::starUnlockBlock(int region, int count) {
     buyBlock(region, count, BlockData::PaidWithStars);
 }
 
-void ServerUserData::addBlockFriend(int region, const std::string& id) {
-    if (holds(getBlockData(region), id)) return;
+bool ServerUserData::addBlockFriend(int region, const std::string& id) {
+    const BlockData& gate = getBlockData(region);
+    if (gate.unlocked || holds(gate, id) || std::ssize(gate.ids) >= friendsNeededAt(region)) return false;
     gates[region].ids.push_back(id);
     reportUserDataChange(UserDataType::BlockData);
     tellServer(region, {id});
+    return true;
 }
 
 void ServerUserData::setBlockFriends(int region, std::vector<std::string> ids) {

@@ -25,7 +25,9 @@ public:
     /// These fill places and tell the server; none of them opens the gate.
     void buyBlock(int region, int count, const std::string& id);
     void starUnlockBlock(int region, int count);
-    void addBlockFriend(int region, const std::string& id);
+    /// Whether the friend has taken a place. A gate that is open, has all the friends it needs, or has had
+    /// this friend's help already takes none.
+    bool addBlockFriend(int region, const std::string& id);
 
     /// Gives a gate that exists the server's places, as many as it has, keeping those bought with cash that
     /// the server's lack.
