@@ -34,6 +34,11 @@ std::size_t placesAt(int region) {
     return std::max({rules["defaultFriendNum"].getInt(0), rules["friendNumForRegion"][region].getInt(0), 0});
 }
 
+int friendsNeededAt(int region) {
+    const LuaVal& rules = Config::at("unlockBlocker");
+    return rules["friendNumForRegion"][region].getInt(rules["defaultFriendNum"].getInt(0));
+}
+
 void mergeGate(BlockData& local, const BlockData& server, std::size_t places) {
     const std::string fillers[] = {BlockData::PaidWithStars, BlockData::PaidWithCash};
 
@@ -102,19 +107,25 @@ void ServerUserData::starUnlockBlock(int region, int count) {
     buyBlock(region, count, BlockData::PaidWithStars);
 }
 
-void ServerUserData::addBlockFriend(int region, const std::string& id) {
-    if (holds(getBlockData(region), id)) return;
+bool ServerUserData::addBlockFriend(int region, const std::string& id) {
+    const BlockData& gate = getBlockData(region);
+    if (gate.unlocked || holds(gate, id) || std::ssize(gate.ids) >= friendsNeededAt(region)) return false;
     gates[region].ids.push_back(id);
     reportUserDataChange(UserDataType::BlockData);
     tellServer(region, {id});
+    return true;
 }
 
 void ServerUserData::setBlockFriends(int region, std::vector<std::string> ids) {
     const auto gate = gates.find(region);
     if (gate == gates.end()) return;
     const BlockData before = gate->second;
+    const std::size_t places = placesAt(region);
     gate->second.ids = std::move(ids);
-    keepCashPlaces(gate->second, before, placesAt(region));
+    if (gate->second.ids.size() > places) gate->second.ids.resize(places);
+    keepCashPlaces(gate->second, before, places);
+    // A gate panel on show must not go on asking the price of places that the answer has filled.
+    reportUserDataChange(UserDataType::BlockData);
 }
 
 void ServerUserData::setUnlocked(int region) {
@@ -138,6 +149,8 @@ void ServerUserData::restoreCashPlaces(const AllBlockData& before) {
     for (const auto& [region, gate] : before)
         if (std::ranges::count(gate.ids, BlockData::PaidWithCash) > 0)
             keepCashPlaces(gates[region], gate, placesAt(region));
+    // Also after a reply without gates, which has emptied them without a word.
+    reportUserDataChange(UserDataType::BlockData);
 }
 
 void ServerUserData::parseFdData(JsonView reply) {

@@ -25,14 +25,17 @@ public:
     /// These fill places and tell the server; none of them opens the gate.
     void buyBlock(int region, int count, const std::string& id);
     void starUnlockBlock(int region, int count);
-    void addBlockFriend(int region, const std::string& id);
+    /// Whether the friend has taken a place. A gate that is open, has all the friends it needs, or has had
+    /// this friend's help already takes none.
+    bool addBlockFriend(int region, const std::string& id);
 
-    /// Gives a gate that exists the server's places, keeping those bought with cash that the server's lack.
+    /// Gives a gate that exists the server's places, as many as it has, keeping those bought with cash that
+    /// the server's lack.
     void setBlockFriends(int region, std::vector<std::string> ids);
     void setUnlocked(int region);
     void mergeBlockData(const LocalServer::AllBlockData& serverGates);
     /// Puts back the places bought with cash in `before` that the gates now lack, making a closed gate
-    /// where there is none.
+    /// where there is none. The last step of taking the server's gates: it reports them changed.
     void restoreCashPlaces(const LocalServer::AllBlockData& before);
 
     /// Both read the reply's "fdData". The first asks the social layer for names and photos, the second

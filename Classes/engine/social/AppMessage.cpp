@@ -76,6 +76,13 @@ void addConfiguredCoins(const char* key) {
     player().addCoin(static_cast<float>(Config::at(key).getInt(0)));
 }
 
+/// Whether the friend's help has filled a place. A gate that the player has passed needs none.
+bool takeHelp(int region, const std::string& sender) {
+    const bool passed =
+        region <= 0 || player().getMaxLevel() > static_cast<unsigned>(region * LevelsPerRegion);
+    return !passed && player().addBlockFriend(region, sender);
+}
+
 void acceptStep(Kind kind, const std::string& sender, int region) {
     Social& social = *Social::shared();
     switch (kind) {
@@ -85,8 +92,9 @@ void acceptStep(Kind kind, const std::string& sender, int region) {
     case Kind::SendHeartResponse: player().addEnergy(); return;
     case Kind::AskBlock: return social.askBlockResp(sender, region);
     case Kind::AskBlockResponse:
-        player().addBlockFriend(region, sender);
-        return social.askBlockThanks(sender, region);
+        // The thanks pays the friend, so help that has filled no place earns none.
+        if (takeHelp(region, sender)) social.askBlockThanks(sender, region);
+        return;
     case Kind::AskHeartThanks:
     case Kind::AskBlockThanks: return addConfiguredCoins("thanksCoin");
     case Kind::HeartCoin: return addConfiguredCoins("heartCoin");

@@ -65,6 +65,26 @@ protected:
         while (player().getEnergy() > lives) player().subEnergy();
     }
 
+    void switchTo(const std::string& account) {
+        social.logout();
+        java("account " + account);
+        logIn("tango");
+    }
+
+    /// Fetches the mail and accepts every message of that kind; gives how many there were.
+    int acceptAll(Kind kind) {
+        fetch();
+        int accepted = 0;
+        // A copy, for each accept deletes from the list.
+        for (const AppMessage& message : std::vector(social.getMessages())) {
+            if (message.kind != kind) continue;
+            social.applyMessage(message);
+            ++accepted;
+            test::runFor(1);
+        }
+        return accepted;
+    }
+
     Social& social = *Social::shared();
     Social::Ids picked;
     std::size_t seen = 0;
@@ -118,6 +138,52 @@ TEST_F(Mail, AcceptingAFriendsMessageGrantsAndAnswers) {
             EXPECT_THAT(sentMail(), testing::IsEmpty());
     }
     EXPECT_THAT(player().getBlockData(3).ids, ElementsAre("7102"));
+}
+
+TEST_F(Mail, AFriendsHelpIsThankedOnlyWhenItFillsAPlace) {
+    Config::edit("thanksCoin").set(20);
+    picked = {"7002"};
+    for (int ask = 0; ask < 2; ++ask) social.askBlockHelp(3, {});
+    EXPECT_EQ(sentMail().size(), 2u);
+
+    switchTo("B");
+    EXPECT_EQ(acceptAll(Kind::AskBlock), 2);
+    switchTo("A");
+    EXPECT_EQ(acceptAll(Kind::AskBlockResponse), 2);
+    EXPECT_THAT(player().getBlockData(3).ids, ElementsAre("7002"));
+    switchTo("B");
+    const float coins = player().getCoin();
+    EXPECT_EQ(acceptAll(Kind::AskBlockThanks), 1);
+    EXPECT_EQ(player().getCoin() - coins, 20);
+}
+
+TEST_F(Mail, HelpAtAGateThatNeedsNoneIsNeitherTakenNorThanked) {
+    using Gates = LocalServer::AllBlockData;
+    const struct {
+        const char* gate;
+        Gates before;
+        unsigned won;
+        std::vector<std::string> after;
+        std::size_t thanks;
+    } cases[] = {
+        {"with a place free", {{3, {{"1000"}}}}, 0, {"1000", "7101"}, 1},
+        {"helped by the friend before", {{3, {{"7101"}}}}, 0, {"7101"}, 0},
+        {"full", {{3, {{"7102", "1000"}}}}, 0, {"7102", "1000"}, 0},
+        {"opened", {{3, {{"1001"}, true}}}, 30, {"1001"}, 0},
+        {"passed", {}, 31, {}, 0},
+    };
+    for (const auto& [gate, before, won, after, thanks] : cases) {
+        SCOPED_TRACE(gate);
+        player().setAllBlockData(before);
+        player().clearLevelData();
+        if (won > 0) player().setScore(1, won, {100, 1});
+        sentMail();
+        AppMessage message;
+        ASSERT_TRUE(message.Convert("tg7101_9", R"({"type":"help","type_A":"help_response","blockId":30})"));
+        social.applyMessage(message);
+        EXPECT_EQ(player().getBlockData(3).ids, after);
+        EXPECT_EQ(sentMail().size(), thanks);
+    }
 }
 
 TEST_F(Mail, OnlyTheSystemSendsPresents) {

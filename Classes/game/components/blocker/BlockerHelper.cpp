@@ -1,6 +1,7 @@
 #include "game/components/blocker/BlockerHelper.h"
 
 #include "Config.h"
+#include "engine/app/AppEvent.h"
 #include "engine/app/Application.h"
 #include "engine/app/DataManager.h"
 #include "engine/app/Language.h"
@@ -53,19 +54,6 @@ struct Gate {
     int region;
 };
 
-/// The price and the friends it stands for are those that the panel shows.
-void unlockByCash(const UnlockBlockerPanel& panel, int price, int missing) {
-    const Gate gate{panel.getRegion()};
-    if (!player().subCash(static_cast<float>(price)))
-        return BuyHelper::getInstance()->showBuyCashPanelAutoExit({});
-
-    Tracker::onConsume(Tracker::ConsumeType::RegionGate, std::to_string(gate.region), 0, price,
-                       gate.lastLevel());
-    UIManager::shared()->moveBlockerFromRegion(gate.region);
-    ConsumeEffect::showCash(-price, panel.getPricePosition());
-    player().buyBlock(gate.region, missing, LocalServer::BlockData::PaidWithCash);
-}
-
 void showUnlocked(UnlockBlockerPanel& panel) {
     panel.setIsUnlocked(true);
     panel.setTitle("UnlockBlocker_title_unlocked");
@@ -109,6 +97,10 @@ BlockerHelper* BlockerHelper::getInstance() {
 
 BlockerHelper::BlockerHelper() {
     UIManager::shared()->addListener(this);
+    // A login may bring another player's data, whose gate the panel must show; a logout changes its words.
+    AppEvent::add(AppEvent::SocialLoginState, "BlockerHelper", [this](AppEvent*) {
+        if (gatePanel) updateUnlockBlockerPanel(*gatePanel);
+    });
 }
 
 bool BlockerHelper::getIsUnlocked(int region) const {
@@ -140,7 +132,7 @@ UnlockBlockerPanel* BlockerHelper::initUnlockBlockerPanel(int region) {
 
     gatePanel = panel;
     panel->setRegion(region);
-    panel->setUnlockCallback([this, panel] { unlockByCash(*panel, preparedPrice, preparedMissing); });
+    panel->setUnlockCallback([this, panel] { unlockByCash(*panel); });
     panel->setstarUnlockCallback([this, panel] { unlockByStars(*panel); });
     panel->setAskFriendCallback([region] { Social::shared()->askBlockHelp(region, {}); });
     panel->setContinueCallback([panel] { shareOpening(*panel); });
@@ -152,8 +144,7 @@ UnlockBlockerPanel* BlockerHelper::initUnlockBlockerPanel(int region) {
 void BlockerHelper::updateUnlockBlockerPanel(UnlockBlockerPanel& panel) {
     const Gate gate{panel.getRegion()};
     const bool unlocked = gate.friendsMissing() == 0;
-    preparedPrice = gate.price();
-    preparedMissing = gate.friendsMissing();
+    prepared = {gate.price(), gate.friendsMissing(), player().getSocialInfo(), gate.record().ids};
 
     panel.setNeedPhotoSize(gate.friendsNeeded());
     int place = 1;
@@ -170,6 +161,23 @@ void BlockerHelper::updateUnlockBlockerPanel(UnlockBlockerPanel& panel) {
     panel.setExplantation(Social::shared()->isLogined(true) ? "UnlockBlocker_exlpantation_connectFB"
                                                             : "UnlockBlocker_explantation_noConnectFB",
                           {{"num", std::to_string(gate.price())}});
+}
+
+void BlockerHelper::unlockByCash(UnlockBlockerPanel& panel) {
+    const Gate gate{panel.getRegion()};
+    // Whatever changed the gate unseen since the panel was prepared, the player pays only what is shown.
+    if (prepared.owner != player().getSocialInfo() || prepared.ids != gate.record().ids)
+        return updateUnlockBlockerPanel(panel);
+
+    const int price = prepared.price;
+    if (!player().subCash(static_cast<float>(price)))
+        return BuyHelper::getInstance()->showBuyCashPanelAutoExit({});
+
+    Tracker::onConsume(Tracker::ConsumeType::RegionGate, std::to_string(gate.region), 0, price,
+                       gate.lastLevel());
+    UIManager::shared()->moveBlockerFromRegion(gate.region);
+    ConsumeEffect::showCash(-price, panel.getPricePosition());
+    player().buyBlock(gate.region, prepared.missing, LocalServer::BlockData::PaidWithCash);
 }
 
 void BlockerHelper::unlockByStars(UnlockBlockerPanel& panel) {

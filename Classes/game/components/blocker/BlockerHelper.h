@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/IUIEvent.h"
+#include "engine/app/UserData.h"
 #include "runtime/core/Object.h"
 
 class GetNewLevel;
@@ -23,6 +24,8 @@ private:
 
     UnlockBlockerPanel* initUnlockBlockerPanel(int region);
     void updateUnlockBlockerPanel(UnlockBlockerPanel& panel);
+    /// Pays what the panel shows, once it still stands for the gate as it is.
+    void unlockByCash(UnlockBlockerPanel& panel);
     void unlockByStars(UnlockBlockerPanel& panel);
     void onGatePanelExit(const UnlockBlockerPanel& panel);
 
@@ -32,7 +35,14 @@ private:
     rt::Weak<UnlockBlockerPanel> gatePanel;
     rt::Weak<GetNewLevel> newLevelPanel;
     bool starUnlocked = false; ///< The player has opened the gate on show with stars.
-    /// What the gate on show asks for cash, and how many friends that stands for.
-    int preparedPrice = 0;
-    int preparedMissing = 0;
+
+    /// What the gate on show asks for cash, how many friends that stands for, and whose gate, holding which
+    /// places, it was asked for.
+    struct Prepared {
+        int price = 0;
+        int missing = 0;
+        UserData::SocialInfo owner;
+        std::vector<std::string> ids;
+    };
+    Prepared prepared;
 };

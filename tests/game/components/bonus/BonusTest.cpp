@@ -1,15 +1,20 @@
 #include "Config.h"
 #include "engine/app/AppEvent.h"
+#include "engine/app/DataManager.h"
 #include "engine/app/DataManagerBase.h"
+#include "engine/app/JSONRequestData.h"
 #include "engine/app/LoginDays.h"
 #include "engine/app/Update.h"
 #include "engine/app/UserData.h"
 #include "engine/fontfactory/FontNode.h"
+#include "engine/social/Social.h"
+#include "engine/util/ErrorCode.h"
 #include "engine/util/JsonHelper.h"
 #include "game/components/blocker/BlockerHelper.h"
 #include "game/components/blocker/GetNewLevel.h"
 #include "game/components/blocker/UnlockBlockerPanel.h"
 #include "game/components/connection/ConnectSeverController.h"
+#include "game/components/connection/SocialConnectPanel.h"
 #include "game/components/consumeeffect/Prize.h"
 #include "game/components/dailybonus/BonusSettlementPanel.h"
 #include "game/components/dailybonus/DailyBonusHelper.h"
@@ -23,31 +28,34 @@
 #include "runtime/core/Clock.h"
 #include "runtime/scene/Director.h"
 #include "tests/support/Game.h"
+#include "tests/support/Phone.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+template <class Panel>
+Panel* shown() {
+    for (rt::Node* node : UIManager::shared()->getPanelLayer()->children())
+        if (auto* panel = dynamic_cast<Panel*>(node)) return panel;
+    return nullptr;
+}
+
+void tap(PanelBase* panel, std::string_view button) {
+    panel->widget(button)->onRelease();
+}
+
+std::string textOn(const rt::Node& root) {
+    if (const auto* drawn = dynamic_cast<const FontNode*>(&root)) return drawn->getText();
+    std::string text;
+    for (const rt::Node* child : root.children()) text += textOn(*child);
+    return text;
+}
+
 class Bonus : public testing::Test {
 protected:
     static void play(float seconds) {
         test::runUntil([] { return false; }, seconds);
-    }
-
-    template <class Panel>
-    static Panel* shown() {
-        for (rt::Node* node : UIManager::shared()->getPanelLayer()->children())
-            if (auto* panel = dynamic_cast<Panel*>(node)) return panel;
-        return nullptr;
-    }
-
-    static void tap(PanelBase* panel, std::string_view button) { panel->widget(button)->onRelease(); }
-
-    static std::string textOn(const rt::Node& root) {
-        if (const auto* drawn = dynamic_cast<const FontNode*>(&root)) return drawn->getText();
-        std::string text;
-        for (const rt::Node* child : root.children()) text += textOn(*child);
-        return text;
     }
 
     /// Leaves the wheel one sector, which brings 100 coins.
@@ -105,6 +113,81 @@ TEST_F(Bonus, AGateChargesForTheFriendsStillMissingAndOpensOnceWhenItCloses) {
     EXPECT_TRUE(gates.getIsUnlocked(4));
     EXPECT_EQ(openings, 1);
     EXPECT_FALSE(panels.isPanelShowing());
+}
+
+TEST_F(Bonus, AGateChargesOnlyForThePlacesItLacksAfterTheServerHasChangedIt) {
+    using Type = JSONRequestData::Type;
+    const struct {
+        std::vector<std::string> before;
+        Type request;
+        const char* reply;
+        const char* price;
+        float spent;
+        std::vector<std::string> after;
+    } cases[] = {
+        // The places bought with cash come back after the server's gate, which lacks them.
+        {{"1000", "1000"},
+         Type::GetInfos,
+         R"({"udata": {}, "bkData": {"data": {"40": {"bk": 1, "id": ["bob"]}}}})",
+         "0",
+         0,
+         {"bob", "1000", "1000"}},
+        {{"bob", "1000"}, Type::GetInfos, R"({"udata": {}})", "6", 6, {"1000", "1000", "1000"}},
+        {{"7101"},
+         Type::MobBlock,
+         R"({"bk": {"40": {"friends": ["7101", "7102"]}}})",
+         "3",
+         3,
+         {"7101", "7102", "1000"}},
+        {{"7101"},
+         Type::MobBlock,
+         R"({"bk": {"40": {"friends": ["7101", "7102", "7103", "7104"]}}})",
+         "0",
+         0,
+         {"7101", "7102", "7103"}},
+    };
+    player.addCash(100);
+    for (const auto& [before, request, reply, price, spent, after] : cases) {
+        SCOPED_TRACE(reply);
+        player.setAllBlockData({{4, {before}}});
+        gates.showUnlockBlocker(4);
+        play(2);
+        auto* panel = shown<UnlockBlockerPanel>();
+        ASSERT_TRUE(panel);
+        JSONRequestData sent(request);
+        MainApplication::sharedApp()->onHandleResult(reply, &sent, ErrorCode::Success);
+        EXPECT_EQ(textOn(*panel->widget("cost_lbf")), price);
+
+        const float cash = player.getCash();
+        tap(panel, "buy_btn");
+        EXPECT_EQ(cash - player.getCash(), spent);
+        EXPECT_EQ(player.getBlockData(4).ids, after);
+        panels.removeAllPanel();
+        play(1);
+    }
+}
+
+TEST_F(Bonus, AGateThatChangedUnannouncedIsShownAgainBeforeItIsPaidFor) {
+    DataManagerBase& data = *MainApplication::sharedApp()->getDataManager();
+    player.addCash(20);
+    player.setAllBlockData({{4, {{"7101", "7102"}}}});
+    data.save();
+    data.flush();
+    player.setAllBlockData({});
+    gates.showUnlockBlocker(4);
+    play(2);
+    auto* panel = shown<UnlockBlockerPanel>();
+    ASSERT_TRUE(panel);
+
+    // As the settings' second touch of the music switch does.
+    data.loadWithLastId();
+    for (const auto& [spent, price] : {std::pair{0.f, "3"}, std::pair{3.f, "0"}}) {
+        const float cash = player.getCash();
+        tap(panel, "buy_btn");
+        EXPECT_EQ(cash - player.getCash(), spent);
+        EXPECT_EQ(textOn(*panel->widget("cost_lbf")), price);
+    }
+    EXPECT_EQ(player.getBlockData(4).ids, (std::vector<std::string>{"7101", "7102", "1000"}));
 }
 
 TEST_F(Bonus, PanelsThatWereClearedAwayAreForgotten) {
@@ -372,6 +455,56 @@ TEST_F(Bonus, QuittingInTheMiddleOfASpinGrantsItsPrize) {
     play(1);
     rt::Director::shared().shutDown();
     EXPECT_EQ(player.getCoin(), coins + 100);
+}
+
+/// The booted game on the stand-in phone, signed in as A, with a clear screen.
+class OnlineGate : public test::Phone {
+protected:
+    void SetUp() override {
+        startJava();
+        test::bootGame({.dataHost = servers->gameUrl(), .updateHost = servers->updateUrl()});
+        test::runFor(3);
+        panels.removeAllPanel();
+    }
+
+    void switchTo(const std::string& account) {
+        Social::shared()->logout();
+        java("account " + account);
+        logIn("tango");
+    }
+
+    static std::string price(UnlockBlockerPanel& panel) { return textOn(*panel.widget("cost_lbf")); }
+
+    PanelManager& panels = *PanelManager::sharePanelManager();
+};
+
+TEST_F(OnlineGate, ASignInFromTheGatePanelMakesItAskWhatTheNewPlayersGateLacks) {
+    switchTo("B");
+    player().addCash(20);
+    player().buyBlock(4, 2, LocalServer::BlockData::PaidWithCash);
+    switchTo("A");
+    BlockerHelper::getInstance()->showUnlockBlocker(4);
+    test::runFor(2);
+    auto* gate = shown<UnlockBlockerPanel>();
+    ASSERT_TRUE(gate);
+    EXPECT_EQ(price(*gate), "9");
+
+    // Offline, so that no gates of the server's come to tell the panel.
+    Social::shared()->logout();
+    servers->setBehaviour(Endpoint::GetInfos, Behaviour::Fail);
+    tap(gate, "askFriend_btn");
+    test::runFor(1);
+    auto* connect = shown<SocialConnectPanel>();
+    ASSERT_TRUE(connect);
+    java("account B");
+    connect->widget("btntango")->injectTouch(rt::TouchPhase::Ended);
+    test::runFor(3);
+    ASSERT_EQ(player().getId(), "7002");
+    EXPECT_EQ(price(*gate), "3");
+
+    tap(gate, "buy_btn");
+    EXPECT_EQ(player().getCash(), 17);
+    EXPECT_EQ(player().getBlockData(4).ids, (std::vector<std::string>(3, "1000")));
 }
 
 } // namespace
