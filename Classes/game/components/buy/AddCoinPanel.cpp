@@ -149,6 +149,13 @@ void AddCoinPanel::bindPack(const LayoutView& view, std::string_view name, IAPDa
 
 void AddCoinPanel::onPurchase(IAPData* pack) {
     if (pack->id == IAPData::adId) return showVideo();
+    // The shop may have been opened for a player whom a login has since replaced with one who has had it.
+    if (pack->id == FirstGifts::getStoreId() &&
+        !Application::shared()->getUserData()->getIsFirstGiftAvailable()) {
+        setTouchable("firstGift_img", false);
+        withdrawFirstGift();
+        return FirstGifts::onPackageNotAvailable();
+    }
 
     touchEnabled = false;
     BuyHelper::getInstance()->buy(pack, [shop = rt::Weak(this)](IAPData* paid) {
@@ -169,13 +176,13 @@ void AddCoinPanel::onPurchaseDone(const IAPData* pack) {
                                               [](CommonPanel::ComponentType) {}, {}, {});
     if (!thanks) return;
     thanks->addExitEvent(rt::whileAlive(this, [this, wasFirstGift] {
-        if (wasFirstGift) onPurchasedFirstGift();
+        if (wasFirstGift) withdrawFirstGift();
         if (buySuccessCallback) buySuccessCallback();
     }));
     PanelManager::sharePanelManager()->addPanel(thanks, PanelManager::NonBlocking);
 }
 
-void AddCoinPanel::onPurchasedFirstGift() {
+void AddCoinPanel::withdrawFirstGift() {
     if (rt::Node* offer = widget("firstGift_img"))
         offer->run(act::together({act::fadeTo(swapSeconds, 0), act::scaleTo(swapSeconds, 2)}));
 

@@ -35,7 +35,8 @@ private:
 
     void onPurchase(IAPData* pack);
     void onPurchaseDone(const IAPData* pack);
-    void onPurchasedFirstGift();
+    /// The starter pack leaves the shop, and the full rows take its place.
+    void withdrawFirstGift();
 
     rt::Node* table = nullptr;
     std::vector<rt::Ref<rt::ui::LayoutAction>> cellLoops;
