@@ -153,7 +153,7 @@ void AddCoinPanel::onPurchase(IAPData* pack) {
     if (pack->id == FirstGifts::getStoreId() &&
         !Application::shared()->getUserData()->getIsFirstGiftAvailable()) {
         setTouchable("firstGift_img", false);
-        withdrawFirstGift();
+        onPurchasedFirstGift();
         return FirstGifts::onPackageNotAvailable();
     }
 
@@ -176,13 +176,13 @@ void AddCoinPanel::onPurchaseDone(const IAPData* pack) {
                                               [](CommonPanel::ComponentType) {}, {}, {});
     if (!thanks) return;
     thanks->addExitEvent(rt::whileAlive(this, [this, wasFirstGift] {
-        if (wasFirstGift) withdrawFirstGift();
+        if (wasFirstGift) onPurchasedFirstGift();
         if (buySuccessCallback) buySuccessCallback();
     }));
     PanelManager::sharePanelManager()->addPanel(thanks, PanelManager::NonBlocking);
 }
 
-void AddCoinPanel::withdrawFirstGift() {
+void AddCoinPanel::onPurchasedFirstGift() {
     if (rt::Node* offer = widget("firstGift_img"))
         offer->run(act::together({act::fadeTo(swapSeconds, 0), act::scaleTo(swapSeconds, 2)}));
 

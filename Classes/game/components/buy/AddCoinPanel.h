@@ -35,8 +35,8 @@ private:
 
     void onPurchase(IAPData* pack);
     void onPurchaseDone(const IAPData* pack);
-    /// The starter pack leaves the shop, and the full rows take its place.
-    void withdrawFirstGift();
+    /// The starter pack leaves the shop, bought or found bought, and the full rows take its place.
+    void onPurchasedFirstGift();
 
     rt::Node* table = nullptr;
     std::vector<rt::Ref<rt::ui::LayoutAction>> cellLoops;
