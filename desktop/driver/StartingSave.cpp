@@ -24,6 +24,7 @@ void append(std::string& list, const std::string& item) {
 
 void writeStartingSave(const std::string& dataDir, std::span<const std::string> settings, std::int64_t now) {
     std::map<std::string, int> progress = {{"levels", 0}, {"stars", 2}, {"score", 0}};
+    std::string account = "0";
     std::string members;
     for (const std::string& setting : settings) {
         const std::size_t equals = setting.find('=');
@@ -31,7 +32,9 @@ void writeStartingSave(const std::string& dataDir, std::span<const std::string> 
         const std::string name = setting.substr(0, equals);
         const std::string value = setting.substr(equals + 1);
 
-        if (progress.contains(name))
+        if (name == "account")
+            account = value;
+        else if (progress.contains(name))
             progress[name] = std::atoi(value.c_str());
         else
             append(members, '"' + name + "\":" + value);
@@ -56,7 +59,7 @@ void writeStartingSave(const std::string& dataDir, std::span<const std::string> 
 
     std::string save = R"({"udata":{)" + members + R"(},"bkData":{"data":{)" + gates + "}}}";
     util::cryptoXOR(save, BuildSettings::scrambleKey());
-    if (!(std::ofstream(dataDir + "UD_0.txt") << util::base64::encode(save) << std::flush))
+    if (!(std::ofstream(dataDir + "UD_" + account + ".txt") << util::base64::encode(save) << std::flush))
         throw Failure("cannot write the starting save");
 }
 

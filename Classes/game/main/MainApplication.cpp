@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "engine/app/DataManager.h"
 #include "engine/app/Language.h"
+#include "engine/app/UserData.h"
 #include "engine/load/RscManifest.h"
 #include "engine/social/Social.h"
 #include "engine/util/ErrorCode.h"
@@ -11,6 +12,7 @@
 #include "engine/util/SoundHelper.h"
 #include "engine/util/TimeAction.h"
 #include "game/components/connection/ConnectSeverController.h"
+#include "game/components/mapUI/MapBGLayer.h"
 #include "game/components/mapUI/MapController.h"
 #include "game/components/missionUI/MissionController.h"
 #include "game/components/panel/PanelManager.h"
@@ -203,7 +205,11 @@ void MainApplication::onLoginResult(bool succeeded) {
 }
 
 bool MainApplication::onGetMeAndFriends(const Partner::User& me, const std::vector<Partner::User>& friends) {
+    const UserData::SocialInfo before = getUserData()->getSocialInfo();
     const bool requested = Application::onGetMeAndFriends(me, friends);
+    // The map must follow the save just loaded at once: the server's answer may never come.
+    MapBGLayer* map = MapController::getInstance()->getBGLayer();
+    if (map && getUserData()->getSocialInfo() != before) map->initLua({.event = "sync"});
     requested ? panels->announceFetched() : panels->closeTips();
     return requested;
 }

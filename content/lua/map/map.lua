@@ -173,7 +173,8 @@ end
 function Map:followChoice()
     local choice, mission = self.choice, self.lastPlayed
     self.choice = nil
-    if choice == Settlement.Retry then
+    -- The mission was played under the save of then, which a login since may have replaced.
+    if choice == Settlement.Retry and mission <= self.progress:playable() then
         self:openMission(mission)
     elseif choice == Settlement.Next and mission < self.progress:playable() then
         self:openMission(mission + 1)

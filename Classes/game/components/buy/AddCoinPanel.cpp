@@ -149,6 +149,13 @@ void AddCoinPanel::bindPack(const LayoutView& view, std::string_view name, IAPDa
 
 void AddCoinPanel::onPurchase(IAPData* pack) {
     if (pack->id == IAPData::adId) return showVideo();
+    // The shop may have been opened for a player whom a login has since replaced with one who has had it.
+    if (pack->id == FirstGifts::getStoreId() &&
+        !Application::shared()->getUserData()->getIsFirstGiftAvailable()) {
+        setTouchable("firstGift_img", false);
+        onPurchasedFirstGift();
+        return FirstGifts::onPackageNotAvailable();
+    }
 
     touchEnabled = false;
     BuyHelper::getInstance()->buy(pack, [shop = rt::Weak(this)](IAPData* paid) {

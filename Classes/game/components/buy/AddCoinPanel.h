@@ -35,6 +35,7 @@ private:
 
     void onPurchase(IAPData* pack);
     void onPurchaseDone(const IAPData* pack);
+    /// The starter pack leaves the shop, bought or found bought, and the full rows take its place.
     void onPurchasedFirstGift();
 
     rt::Node* table = nullptr;

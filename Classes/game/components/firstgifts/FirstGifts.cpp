@@ -140,7 +140,7 @@ void FirstGifts::showFirstGifts() {
     present(panel, configure);
 }
 
-void FirstGifts::showByConfig(const LuaVal& offer, std::function<void()> onBought) {
+void FirstGifts::showByConfig(const LuaVal& offer, int package, std::function<void()> onBought) {
     const auto grant = [onBought = std::move(onBought)](IAPData* pack) {
         applyGift(pack->id);
         if (onBought) onBought();
@@ -149,7 +149,12 @@ void FirstGifts::showByConfig(const LuaVal& offer, std::function<void()> onBough
     FirstGiftsPanel* panel = FirstGiftsPanel::create();
     FirstGiftsPanel::Configure configure;
     decodeGiftConfig(offer, &configure);
-    configure.onGetNow = [panel, offer, grant] {
+    configure.onGetNow = [panel, offer, package, grant] {
+        // A login since the offer came up may have brought a player who has had the package.
+        if (player().isGiftPackagePurchased(package)) {
+            panel->onExitBegin();
+            return onPackageNotAvailable();
+        }
         IAPData* pack = packFor(offer, "");
         if (pack->price > 0) return sell(pack, panel, grant);
         panel->onExitBegin();
@@ -164,11 +169,13 @@ void FirstGifts::showGiftPackageByMission(int mission) {
     if (choice.name.empty() || choice.index < 0 || offer.isNil()) return;
 
     if (mission == 1)
-        return showByConfig(offer, [index = choice.index] { player().setGiftPackagePurchased(index); });
+        return showByConfig(offer, choice.index,
+                            [index = choice.index] { player().setGiftPackagePurchased(index); });
     if (player().getIsFirstGiftAvailable()) return showFirstGifts();
 
     if (!player().isTherePackageExist()) player().setCurrentPackage(choice.index);
-    showByConfig(offer, [index = player().getCurrentpackage()] { recordPackageBought(index); });
+    const int package = player().getCurrentpackage();
+    showByConfig(offer, package, [package] { recordPackageBought(package); });
 }
 
 void FirstGifts::onPackageNotAvailable() {

@@ -24,7 +24,8 @@ public:
 
     static void decodeGiftConfig(const LuaVal& offer, FirstGiftsPanel::Configure* configure);
     static void showFirstGifts();
-    static void showByConfig(const LuaVal& offer, std::function<void()> onBought);
+    /// `package` is the offer's index in the player's record of packages bought.
+    static void showByConfig(const LuaVal& offer, int package, std::function<void()> onBought);
     /// Shows the offer that the script `GiftPackage` has for the end of that mission, if any.
     static void showGiftPackageByMission(int mission);
     static void onPackageNotAvailable();

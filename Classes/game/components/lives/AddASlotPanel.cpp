@@ -18,7 +18,10 @@ bool AddASlotPanel::init() {
 }
 
 void AddASlotPanel::onTouchBuy() {
+    UserData& player = *Application::shared()->getUserData();
+    // The panel may have been opened for a player whom a login has since replaced with one who has the slot.
+    if (!player.canUpgradeMaxEnergy()) return onExitBegin();
     if (!payForLifeItem(LifeItem::Slot, price, widget("addPrice_lbf"))) return;
-    Application::shared()->getUserData()->upgradeMaxEnergy();
+    player.upgradeMaxEnergy();
     onExitBegin();
 }

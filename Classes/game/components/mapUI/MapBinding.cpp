@@ -1,5 +1,6 @@
 #include "game/components/mapUI/MapBinding.h"
 
+#include "Config.h"
 #include "engine/app/UserData.h"
 #include "engine/fontfactory/Font.h"
 #include "engine/util/FriendPicCache.h"
@@ -42,9 +43,21 @@ PanelBase* announceBooster(int booster) {
     return BoosterHelper::getInstance()->showUnlockBooster(booster);
 }
 
+/// Whether the loaded save may play the mission: one won, or the next unless a gate that the save has not
+/// opened stands before it.
+bool isWithinReach(int mission) {
+    const int won = static_cast<int>(Application::shared()->getUserData()->getMaxLevel());
+    if (mission <= won) return true;
+    if (mission > won + 1) return false;
+    const int region = won / LocalServer::LevelsPerRegion;
+    const bool atGate =
+        won > 0 && won % LocalServer::LevelsPerRegion == 0 && region >= Config::firstBlockerRegion;
+    return !atGate || BlockerHelper::getInstance()->getIsUnlocked(region);
+}
+
 void openWayPoint(int mission, int booster) {
-    // The map can lag behind a login that has just loaded a save with fewer missions won.
-    if (mission > static_cast<int>(Application::shared()->getUserData()->getMaxLevel()) + 1) return;
+    // The map, and the result panel's retry, can lag behind a login that has just loaded another save.
+    if (!isWithinReach(mission)) return;
     const auto showMission = [mission] {
         FTUEManager::shared()->removeFtue();
         MissionReadyPanel::show(mission);

@@ -189,6 +189,20 @@ TEST_F(Purchases, TheFreePackageAndTheFirstLoginPayOnce) {
     EXPECT_EQ(player().getCash(), 15);
 }
 
+// A login while the package is on show may load a save whose record has it already.
+TEST_F(Purchases, APackageOnShowIsNotGivenToAPlayerWhoHasHadIt) {
+    FirstGifts::showGiftPackageByMission(1);
+    wait();
+    player().setGiftPackagePurchased(0);
+    tap("getNow_btn");
+    wait();
+    EXPECT_EQ(player().getCoin(), 0);
+    EXPECT_EQ(player().getBoosterNumber(trident), 0);
+    tap("closeBg_btn");
+    wait();
+    EXPECT_FALSE(panels.isPanelShowing());
+}
+
 TEST_F(Purchases, TheScriptsPackageFollowsTheStarterPackAndSettlesTheOpenOffer) {
     ASSERT_TRUE(
         rt::script::runString("function GiftPackage.getGiftByMission() return 2, 'luckyPackage' end"));

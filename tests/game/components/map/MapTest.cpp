@@ -9,6 +9,8 @@
 #include "game/components/missionUI/MissionController.h"
 #include "game/components/missionready/MissionReadyPanel.h"
 #include "game/components/panel/PanelManager.h"
+#include "game/components/settlement/SettlementHelper.h"
+#include "game/components/settlement/SettlementPanel.h"
 #include "game/gameui/layer/TitleLayer.h"
 #include "game/gameui/panel/CommonPanel.h"
 #include "game/grid/GridContainer.h"
@@ -191,19 +193,63 @@ TEST_F(MapTest, OffersTheNextMissionUnlessAGateIsShut) {
     EXPECT_THAT(log.faults, IsEmpty());
 }
 
-// The map's script may still offer the missions of the save before a login.
+// The map's script, and the result panel's retry, may still offer the missions of the save before a login.
 TEST_F(MapTest, OpensNoMissionThatTheSaveHasNotReached) {
-    winUpTo(5);
+    winUpTo(45);
     app.runLoading();
-    player.clearLevelData();
-    winUpTo(1);
-    const std::tuple<int, int, bool> taps[] = {{3, 0, false}, {3, -1031, false}, {2, 0, true}};
-    for (const auto& [mission, booster, opens] : taps) {
+    struct Tap {
+        unsigned won;
+        bool gateOpen; ///< The gate after mission 40.
+        int mission;
+        int booster;
+        bool opens;
+    };
+    const Tap taps[] = {
+        {1, false, 3, 0, false},   {1, false, 3, -1031, false}, {1, false, 2, 0, true},
+        {40, false, 41, 0, false}, {40, false, 40, 0, true},    {40, true, 41, 0, true},
+        {39, false, 40, 0, true},
+    };
+    for (const auto& [won, gateOpen, mission, booster, opens] : taps) {
         PanelManager::sharePanelManager()->removeAllPanel();
+        player.clearLevelData();
+        winUpTo(won);
+        player.setAllBlockData(gateOpen ? LocalServer::AllBlockData{{4, {{}, true}}}
+                                        : LocalServer::AllBlockData{});
         test::runFor(0.1f);
         rt::script::runString(rt::format("MapBG.openPanel('waypoint', %d, %d)", mission, booster));
         test::runFor(1);
-        EXPECT_EQ(PanelManager::sharePanelManager()->isPanelShowing(), opens) << mission << " " << booster;
+        EXPECT_EQ(PanelManager::sharePanelManager()->isPanelShowing(), opens)
+            << won << (gateOpen ? " open " : " shut ") << mission << " " << booster;
+    }
+}
+
+// A login while the result panel is up may bring a save that has not reached the mission just played.
+TEST_F(MapTest, RetriesTheMissionOnlyWhenTheSaveMayPlayIt) {
+    winUpTo(45);
+    app.runLoading();
+    rt::script::runString(R"lua(
+        local open = MapBG.openPanel
+        function MapBG.openPanel(kind, n, ...) asked = asked .. kind .. n .. " "; return open(kind, n, ...) end
+    )lua");
+    const std::pair<unsigned, const char*> retries[] = {{45, "waypoint41 "}, {40, ""}};
+    for (const auto& [won, asked] : retries) {
+        PanelManager::sharePanelManager()->removeAllPanel();
+        winUpTo(45);
+        map.hideMap();
+        SettlementHelper::getInstance()->debug_autoPassMission(41, false);
+        map.showMap();
+        SettlementPanel* panel = nullptr;
+        ASSERT_TRUE(test::runUntil([&] {
+            for (rt::Node* node : UIManager::shared()->getPanelLayer()->children())
+                if (!panel) panel = dynamic_cast<SettlementPanel*>(node);
+            return panel != nullptr;
+        }));
+
+        winUpTo(won);
+        rt::script::runString("asked = ''");
+        panel->onTouchRetry();
+        test::runFor(3);
+        EXPECT_EQ(eval("asked"), asked) << won;
     }
 }
 
