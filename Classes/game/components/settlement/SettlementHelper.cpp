@@ -96,8 +96,12 @@ void SettlementHelper::doSettlement() {
     record(mission->getId(), mission->getTaskState() == Mission::TaskState::Met, mission->getScore(),
            starsEarned(*mission));
     if (!info.win) ++failures[info.missionId];
-
-    if (info.win) payForWin();
+    // Paid before the result is saved, since saving it tells the server, and a kill after that must find
+    // the rewards on disk as well.
+    if (info.win) {
+        payForWin();
+        saveSettlementInfo(info);
+    }
 
     SoundHelper::getInstance()->pauseBGM();
     WinLosePanel::show(info.win);
@@ -124,6 +128,7 @@ void SettlementHelper::payForWin() const {
 
 void SettlementHelper::debug_autoPassMission(int missionId, bool win) {
     record(missionId, win, autoPassBaseScore + missionId, MUtil::random(1, Mission::starCount));
+    if (win) saveSettlementInfo(info);
     MapController::getInstance()->onNextEvent(MapController::Event::Shown, [this] {
         showSettlementPanel();
         if (info.isFirstWin()) FirstGifts::showGiftPackageByMission(info.missionId);
@@ -141,7 +146,6 @@ void SettlementHelper::record(int missionId, bool win, int score, int stars) {
             .bestScoreBefore = best.score,
             .maxLevelBefore = static_cast<int>(player().getMaxLevel()),
             .finishTime = rt::clock::seconds()};
-    if (win) saveSettlementInfo(info);
     doScoreRank();
     doMissionRank();
 }
