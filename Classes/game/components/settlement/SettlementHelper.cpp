@@ -93,15 +93,22 @@ void SettlementHelper::doSettlement() {
     if (!RT_ASSERT(mission, "no mission data")) return MainApplication::sharedApp()->missionToMapLoad();
 
     rt::log("settlement : score : %d", mission->getScore());
-    record(mission->getId(), mission->getTaskState() == Mission::TaskState::Met, mission->getScore(),
-           starsEarned(*mission));
-    if (!info.win) ++failures[info.missionId];
-    // Paid before the result is saved, since saving it tells the server, and a kill after that must find
-    // the rewards on disk as well.
-    if (info.win) {
-        payForWin();
-        saveSettlementInfo(info);
+    if (mission->isWinKept()) {
+        // What came before this play is as it was when the win was kept; only the result grows.
+        info.score = mission->getScore();
+        info.stars = starsEarned(*mission);
+        info.finishTime = rt::clock::seconds();
+        doScoreRank();
+        doMissionRank();
+    } else {
+        record(mission->getId(), mission->getTaskState() == Mission::TaskState::Met, mission->getScore(),
+               starsEarned(*mission));
+        if (!info.win) ++failures[info.missionId];
+        // Paid before the result is saved, since saving it tells the server, and a kill after that must find
+        // the rewards on disk as well.
+        if (info.win) payForWin();
     }
+    if (info.win) saveSettlementInfo(info);
 
     SoundHelper::getInstance()->pauseBGM();
     WinLosePanel::show(info.win);
@@ -124,6 +131,16 @@ void SettlementHelper::payForWin() const {
         cash.grant(Tracker::EarnType::FirstPassCash);
         cash.hide();
     }
+}
+
+void SettlementHelper::keepDeclaredWin() {
+    Mission* mission = MissionManager::sharedManager()->getMission();
+    if (!mission || mission->isWinKept()) return;
+    mission->setWinKept();
+    record(mission->getId(), true, mission->getScore(), starsEarned(*mission));
+    payForWin();
+    saveSettlementInfo(info);
+    Application::shared()->getDataManager()->flush();
 }
 
 void SettlementHelper::debug_autoPassMission(int missionId, bool win) {
