@@ -73,11 +73,20 @@ void Bot::play(int moves) {
     }
 }
 
+void Bot::playToWin() {
+    stopsAtWin_ = true;
+    play();
+    stopsAtWin_ = false;
+    if (!table::isWinDeclared()) throw Failure("the mission is not won");
+}
+
 bool Bot::awaitTurn() {
-    const auto isCalledFor = [] {
-        return tutorial().isShowing() || table::isPlayOver() || table::isPlayersTurn();
+    const auto isWonHere = [this] { return stopsAtWin_ && table::isWinDeclared(); };
+    const auto isCalledFor = [&] {
+        return tutorial().isShowing() || table::isPlayOver() || table::isPlayersTurn() || isWonHere();
     };
     while (player_.waitFor(isCalledFor, longestTurn)) {
+        if (isWonHere()) return false;
         if (!tutorial().isShowing()) return !table::isPlayOver();
         followTutorial();
     }

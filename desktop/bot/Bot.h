@@ -21,6 +21,9 @@ public:
 
     /// Waits for a mission to begin, and plays until it is over or has taken that many moves.
     void play(int moves = std::numeric_limits<int>::max());
+    /// The same, but stops as soon as the board has declared the mission won: in its banner or bonus run.
+    /// Throws `Failure` when play is over without a win.
+    void playToWin();
     /// Does what the showing tutorial step asks for.
     void followStep();
     /// Makes the step's gesture once, whether or not the step is ready for it.
@@ -42,6 +45,7 @@ private:
     Player& player_;
     Style style_;
     std::mt19937 random_;
+    bool stopsAtWin_ = false;
 };
 
 } // namespace desktop

@@ -28,4 +28,8 @@ bool isPlayOver() {
            GameManager::shared()->getGameStatus() == GameManager::STATUS_ADD_STEP_OFFER;
 }
 
+bool isWinDeclared() {
+    return board() && GameManager::shared()->getIsMissionComplete();
+}
+
 } // namespace desktop::table

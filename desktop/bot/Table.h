@@ -19,5 +19,7 @@ rt::Vec2 pixelOf(Coordina cell);
 bool isPlayersTurn();
 /// Whether there is nothing to play: no board, one that has been left, or the offer of more moves.
 bool isPlayOver();
+/// Whether the board has found the goals met, from its banner on.
+bool isWinDeclared();
 
 } // namespace desktop::table

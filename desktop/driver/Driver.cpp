@@ -194,13 +194,20 @@ void Driver::autoplay(const Words& words) {
                                                    {"badly", Bot::Style::Bad}};
     Bot::Style style = Bot::Style::Keen;
     int moves = std::numeric_limits<int>::max();
+    bool toWin = false;
     for (const std::string& word : words) {
         if (styles.contains(word))
             style = styles.at(word);
+        else if (word == "won")
+            toWin = true;
         else
             moves = static_cast<int>(number(word));
     }
-    Bot(player(), style, options_.seed.value_or(0) + lineNumber_).play(moves);
+    Bot bot(player(), style, options_.seed.value_or(0) + lineNumber_);
+    if (toWin)
+        bot.playToWin();
+    else
+        bot.play(moves);
 }
 
 Bot Driver::pupil() {

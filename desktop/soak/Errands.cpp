@@ -2,16 +2,20 @@
 
 #include "desktop/bot/Bot.h"
 #include "desktop/bot/Sight.h"
+#include "desktop/bot/Table.h"
 #include "desktop/driver/Screen.h"
 #include "desktop/host/Failure.h"
 #include "desktop/java/JavaSide.h"
+#include "desktop/servers/Account.h"
 #include "desktop/soak/Arcade.h"
 #include "engine/app/Application.h"
 #include "engine/app/DataManager.h"
 #include "engine/app/UserData.h"
+#include "engine/util/FileUtil.h"
 #include "game/main/MissionManager.h"
 #include "runtime/core/Log.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace desktop::soak {
@@ -154,17 +158,171 @@ int verifyLevels(Player& player, const Phone&) {
     return 0;
 }
 
+// Committing: whatever the server is told of, or has counted, the device must hold as well, and exactly once.
+// These are judged after the start-of-game merge, which brings back what the server holds.
+
+/// What the player has to spend.
+struct Purse {
+    int coins, cash, lives, tridents;
+
+    static Purse ofPlayer() {
+        const UserData& data = *Application::shared()->getUserData();
+        return {int(data.getCoin()), int(data.getCash()), data.getEnergy(),
+                data.getBoosterNumber(GridCode::inGameClip)};
+    }
+
+    bool operator==(const Purse&) const = default;
+    std::string describe() const {
+        return rt::format("%d coins, %d cash, %d lives, %d boosters", coins, cash, lives, tridents);
+    }
+};
+
+constexpr int dayReward = 50;
+constexpr int firstWinCoins = 50;
+constexpr int presentCoins = 100;
+constexpr int gateCash = 20; ///< Before the gate.
+constexpr int gateCashPrice = 9;
+constexpr int gateRegion = 4;
+
+void requirePurse(const Purse& wanted, const std::string& because) {
+    const Purse owned = Purse::ofPlayer();
+    require(owned == wanted, because + ": the player has " + owned.describe() + ", not " + wanted.describe());
+}
+
+/// Nothing that the server holds for the player is missing from the device, once the two have met.
+void requireServersProgress(Player& player, const Phone& phone) {
+    require(player.waitFor([] { return Application::shared()->isGameInited(); }),
+            "the start of the game is never merged");
+    const UserData& data = *Application::shared()->getUserData();
+    JsonHelper::Document file;
+    if (!file.parse(util::file::readFromPath(phone.storage() + "server/" + data.getId() + ".json"))) return;
+    const Account account = Account::fromJson(file.view());
+
+    for (const auto& [level, result] : account.levels) {
+        const Level kept = data.getScore(level);
+        require(kept.score >= result.score && kept.stars >= result.stars,
+                rt::format("the server holds level %d with %d points, the device %d", level, result.score,
+                           int(kept.score)));
+    }
+    for (const auto& [level, gate] : account.gates) {
+        const std::vector<std::string>& places = data.getBlockData(level / LocalServer::LevelsPerRegion).ids;
+        for (const std::string& id : gate.ids)
+            require(std::ranges::count(places, id) >= std::ranges::count(gate.ids, id),
+                    rt::format("the server holds a place of the gate after level %d that the device lacks",
+                               level));
+    }
+}
+
+void takeTheDay(Player& player) {
+    goToMap(player);
+}
+
+int verifyDay(Player& player, const Phone& phone) {
+    requireServersProgress(player, phone);
+    requirePurse({dayReward, 0, 5, 0}, "the day's reward comes once");
+    return 0;
+}
+
+/// The game goes away during the bonus run, and the phone may end it there.
+void winFirstMission(Player& player) {
+    for (const char* name : {"mission_7", "play_btn"}) player.tap(name);
+    Bot bot(player, Bot::Style::Frugal, 0);
+    bot.playToWin();
+    player.host().setInBackground(true);
+    diary().wentAwayWon = true;
+    player.wait(timeToSettle);
+    player.host().setInBackground(false);
+    bot.play();
+    player.wait(3 * timeToSettle);
+}
+
+int verifyFirstWin(Player& player, const Phone& phone) {
+    requireServersProgress(player, phone);
+    const bool won = Application::shared()->getUserData()->getMaxLevel() >= 7;
+    if (diary().wentAwayWon) require(won, "the win is lost, though the game went away after it");
+    if (won) {
+        // The life that the mission took, and the two boosters that it unlocks.
+        requirePurse({dayReward + firstWinCoins, 0, 5, 2}, "a first win pays once");
+    } else {
+        // Whether the life that the mission took was saved depends on when the mishap came.
+        const int lives = Purse::ofPlayer().lives == 4 ? 4 : 5;
+        requirePurse({dayReward, 0, lives, 0}, "a mission not won pays nothing");
+    }
+    return 0;
+}
+
+void openMail(Player& player) {
+    goToMap(player);
+    player.tap("mailImg");
+    require(player.waitFor([] { return screen::find("noMail_lbf") || screen::find("row"); }),
+            "the mail does not come");
+    player.wait(timeToSettle);
+}
+
+bool offersPresent() {
+    return screen::value("text:content_lbf#1") == std::optional<std::string>("100 coins!");
+}
+
+void takePresent(Player& player) {
+    require(offersPresent(), "there is no present");
+    player.tap("row#1");
+    player.wait(2 * timeToSettle);
+}
+
+/// Whatever happened, the player who takes what the mail offers has had the present once.
+int verifyPresent(Player& player, const Phone& phone) {
+    requireServersProgress(player, phone);
+    player.tap("mailImg");
+    require(player.waitFor([] { return screen::find("noMail_lbf") || screen::find("row"); }),
+            "the mail does not come");
+    player.wait(timeToSettle);
+    if (offersPresent()) takePresent(player);
+    requirePurse({dayReward + presentCoins, 0, 5, 0}, "a present pays once");
+    return 0;
+}
+
+void goToGate(Player& player) {
+    goToMap(player);
+    player.tap(rt::format("gate_%d", gateRegion));
+    await(player, "buy_btn");
+    player.wait(timeToSettle);
+}
+
+void payGate(Player& player) {
+    player.tap("buy_btn");
+    player.wait(2 * timeToSettle);
+}
+
+int verifyGate(Player& player, const Phone& phone) {
+    requireServersProgress(player, phone);
+    const std::vector<std::string>& places =
+        Application::shared()->getUserData()->getBlockData(gateRegion).ids;
+    const bool paid = std::ranges::count(places, LocalServer::BlockData::PaidWithCash) > 0;
+    requirePurse({dayReward, paid ? gateCash - gateCashPrice : gateCash, 5, 0},
+                 "a gate's places are paid once");
+    return 0;
+}
+
 constexpr Errand allErrands[] = {
     {"saving", "levels=5 cash=77 coin=1234 energy=3", nullptr, nullptr, spendAndPlay, nothingMore},
     {"purchasing", "levels=3 cash=0 coin=0", nullptr, goToShop, buyAll, verifyGoods},
     {"resuming a purchase", "levels=3 cash=0 coin=0", dieWhileBuying, goToTitle, leaveTitle, verifyGoods},
     {"updating", "levels=220 stars=3 cash=9", nullptr, goToMap, download, verifyLevels},
+    {"taking the day's reward", "levels=3 coin=0", nullptr, nullptr, takeTheDay, verifyDay},
+    {"winning a first mission", "levels=6 coin=0", nullptr, goToMap, winFirstMission, verifyFirstWin},
+    {"taking a present", "levels=3 coin=0", nullptr, openMail, takePresent, verifyPresent},
+    {"paying for a gate", "levels=40 stars=1 cash=20", nullptr, goToGate, payGate, verifyGate},
 };
 
 } // namespace
 
 std::span<const Errand> errands() {
     return allErrands;
+}
+
+Diary& diary() {
+    static Diary& shared = sharedArray<Diary>(1)[0];
+    return shared;
 }
 
 void goToMap(Player& player) {

@@ -20,6 +20,16 @@ struct Errand {
 
 std::span<const Errand> errands();
 
+/// What the errands have seen happen, for their verdicts after the mishap. The launches of one phone share
+/// it.
+struct Diary {
+    /// The game went to the background, and came through it, with a mission won and its bonus run to come.
+    bool wentAwayWon;
+};
+
+/// The first call allocates it, so it must come before the phone's first launch.
+Diary& diary();
+
 /// From the launch to the bare map.
 void goToMap(Player& player);
 

@@ -96,6 +96,7 @@ class Trial final {
 public:
     Trial(const Plan& plan, const Errand& errand, Tally& tally)
         : errand_(errand), tally_(tally), phone_(plan, {}, errand.startingSave) {
+        diary() = {};
         if (errand.history) errand.history(phone_);
     }
 

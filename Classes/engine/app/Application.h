@@ -69,6 +69,9 @@ public:
     virtual bool onGetMeAndFriends(const Partner::User& me, const std::vector<Partner::User>& friends);
     /// Logs in first when that is needed. The reply goes to `onHandleResult`.
     void sendRequest(std::shared_ptr<JSONRequestData> request);
+    /// For every sender, just before a request leaves: what it commits goes to disk first, since a kill while
+    /// the save waits would leave the server holding what the device has lost.
+    void saveBeforeSending(const JSONRequestData& request);
     bool sendInitGame();
     void saveLevelScore(unsigned level, const Level& result, bool flag);
     void saveBlock(int region, const std::vector<std::string>& ids);

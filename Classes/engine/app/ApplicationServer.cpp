@@ -141,11 +141,16 @@ bool Application::onGetMeAndFriends(const Partner::User& me, const std::vector<P
 }
 
 void Application::sendRequest(std::shared_ptr<JSONRequestData> request) {
+    saveBeforeSending(*request);
     startNetConnect();
     if ((NetProtocol::wasLogined() && !tokensInDoubt) || request->type == JSONRequestData::Login)
         send(this, request);
     else
         logInAndSend(this, request);
+}
+
+void Application::saveBeforeSending(const JSONRequestData& request) {
+    if (request.commits() && dataManager) dataManager->saveNow();
 }
 
 bool Application::sendInitGame() {

@@ -94,6 +94,9 @@ void DataManagerBase::flush() {
 void DataManagerBase::saveNow() {
     if (const rt::Ref<TimeAction> timer = std::exchange(pendingSave, nullptr)) timer->stop();
     lastSaveFailed = !saveAs(userData.getSocialInfo());
+    // The server may have been told already of what the failed write held, so nothing waits for a next
+    // change.
+    if (lastSaveFailed && delayedSave) pendingSave = TimeAction::run(SaveDelay, [this] { saveNow(); });
 }
 
 bool DataManagerBase::saveAs(const UserData::SocialInfo& identity) {

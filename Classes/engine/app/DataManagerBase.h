@@ -40,6 +40,8 @@ public:
     /// Writes a save that is waiting, or one that failed, now. For whenever there may be no later: going to
     /// the background, exit, release.
     void flush();
+    /// Writes the data now, whether or not a save is waiting.
+    void saveNow();
     /// Whether every save that was asked for has been written.
     bool isOnDisk() const { return !pendingSave && !lastSaveFailed; }
     bool saveAs(const UserData::SocialInfo& identity);
@@ -82,8 +84,6 @@ public:
     }
 
 private:
-    void saveNow();
-
     UserData::SocialInfo lastId;
     bool delayedSave = true;
     bool lastSaveFailed = false;

@@ -7,20 +7,21 @@ namespace {
 
 struct Command {
     const char* name;
-    const char* subcommand = nullptr;
+    const char* subcommand;
+    bool commits; ///< The server keeps something of it.
 };
 
-/// By request type.
-constexpr Command Commands[] = {{"login"},
-                                {"getInfos"},
-                                {"game", "sync_level_data"},
-                                {"game", "result"},
-                                {"expand", "mob_block"},
-                                {"expand", "add_message"},
-                                {"expand", "get_message"},
-                                {"expand", "del_message"}};
+/// By request type. The start of the game takes in the device's levels and gates, and counts the day.
+constexpr Command Commands[] = {{"login", nullptr, false},         {"getInfos", nullptr, true},
+                                {"game", "sync_level_data", true}, {"game", "result", true},
+                                {"expand", "mob_block", true},     {"expand", "add_message", true},
+                                {"expand", "get_message", false},  {"expand", "del_message", true}};
 
 } // namespace
+
+bool JSONRequestData::commits() const {
+    return Commands[type].commits;
+}
 
 std::string JSONRequestData::toString() {
     if (type != Login)

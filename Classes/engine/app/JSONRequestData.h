@@ -19,6 +19,8 @@ public:
     explicit JSONRequestData(Type type) : type(type) {}
 
     void setUID(const std::string& uid) { document.setValue("uid", uid); }
+    /// Whether the server keeps something of it, which the device must then hold as well.
+    bool commits() const;
     /// Adds the tokens, the provider and the command as they are now, and gives the text to post.
     std::string toString();
 

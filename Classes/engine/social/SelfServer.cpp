@@ -1,6 +1,7 @@
 #include "engine/social/SelfServer.h"
 
 #include "Config.h"
+#include "engine/app/Application.h"
 #include "engine/app/JSONRequestData.h"
 #include "engine/util/LHttpRequest.h"
 #include "engine/util/StringUtil.h"
@@ -61,6 +62,7 @@ void SelfServer_send(JSONRequestData::Type type, const std::map<std::string, std
         if (waiting->succeeded()) readReply(*waiting);
         Partner::instance()->onInvoked(waiting);
     };
+    if (Application* application = Application::shared()) application->saveBeforeSending(request);
     const std::string& url = SelfServer::instance()->url;
     LHttpRequest(url.empty() ? Config::getDataHost() : url, onResponse)
         .setPostData(request.toString())

@@ -40,6 +40,9 @@ public:
     void setMode(Mode value) { mode = value; }
     TaskState getTaskState() const { return taskState; }
     void setTaskState(TaskState value) { taskState = value; }
+    /// Whether the win has been recorded and paid for before the end, which then only raises the result.
+    bool isWinKept() const { return winKept; }
+    void setWinKept() { winKept = true; }
     /// The moves left.
     int getLimitStepNum() const { return limitStepNum; }
     void setLimitStepNum(int value) { limitStepNum.set(value); }
@@ -227,6 +230,7 @@ private:
     CoordinaList allCells;
     Mode mode = Mode::Collect;
     TaskState taskState = TaskState::NotMet;
+    bool winKept = false;
     SafeValueT<int> limitStepNum{0};
     CollectItemMap collectItemMap;
     SafeValueT<int> score{0};

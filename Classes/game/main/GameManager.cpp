@@ -104,6 +104,10 @@ void GameManager::startGame(std::function<void()> started) {
     AppEvent::add(AppEvent::BoosterUsed, eventOwner, [this](AppEvent* event) {
         if (event->attr("act") == "use") tracker.onUsedItem(1);
     });
+    // The banner and the bonus run take seconds, and the phone may end a game in the background.
+    AppEvent::add(AppEvent::Background, eventOwner, [this](AppEvent*) {
+        if (isMissionComplete && !hasExited) SettlementHelper::getInstance()->keepDeclaredWin();
+    });
 }
 
 GridContainer* GameManager::createBoard() {
@@ -175,6 +179,7 @@ void GameManager::exitGame() {
     const auto& result = settlement->getSettlementInfo();
     tracker.onEnded(result.missionId, result.stars, met);
     AppEvent::remove(AppEvent::BoosterUsed, eventOwner);
+    AppEvent::remove(AppEvent::Background, eventOwner);
 }
 
 void GameManager::cleanGame() {

@@ -164,6 +164,9 @@ TEST_F(Save, AFullDiskLeavesTheOldOneAndIsTriedAgain) {
 
     EXPECT_TRUE(log.contains("DataManagerBase.setStringForKey(0) failed to save file."));
     EXPECT_EQ(saved().getCoin(), 1);
+    // Soon, and without another change: a request may have told the server of it already.
+    test::runFor(1);
+    EXPECT_EQ(saved().getCoin(), 2);
     relaunch();
     EXPECT_EQ(data().getCoin(), 2);
 }

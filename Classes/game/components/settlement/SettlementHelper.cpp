@@ -93,11 +93,22 @@ void SettlementHelper::doSettlement() {
     if (!RT_ASSERT(mission, "no mission data")) return MainApplication::sharedApp()->missionToMapLoad();
 
     rt::log("settlement : score : %d", mission->getScore());
-    record(mission->getId(), mission->getTaskState() == Mission::TaskState::Met, mission->getScore(),
-           starsEarned(*mission));
-    if (!info.win) ++failures[info.missionId];
-
-    if (info.win) payForWin();
+    if (mission->isWinKept()) {
+        // What came before this play is as it was when the win was kept; only the result grows.
+        info.score = mission->getScore();
+        info.stars = starsEarned(*mission);
+        info.finishTime = rt::clock::seconds();
+        doScoreRank();
+        doMissionRank();
+    } else {
+        record(mission->getId(), mission->getTaskState() == Mission::TaskState::Met, mission->getScore(),
+               starsEarned(*mission));
+        if (!info.win) ++failures[info.missionId];
+        // Paid before the result is saved, since saving it tells the server, and a kill after that must find
+        // the rewards on disk as well.
+        if (info.win) payForWin();
+    }
+    if (info.win) saveSettlementInfo(info);
 
     SoundHelper::getInstance()->pauseBGM();
     WinLosePanel::show(info.win);
@@ -122,8 +133,19 @@ void SettlementHelper::payForWin() const {
     }
 }
 
+void SettlementHelper::keepDeclaredWin() {
+    Mission* mission = MissionManager::sharedManager()->getMission();
+    if (!mission || mission->isWinKept()) return;
+    mission->setWinKept();
+    record(mission->getId(), true, mission->getScore(), starsEarned(*mission));
+    payForWin();
+    saveSettlementInfo(info);
+    Application::shared()->getDataManager()->flush();
+}
+
 void SettlementHelper::debug_autoPassMission(int missionId, bool win) {
     record(missionId, win, autoPassBaseScore + missionId, MUtil::random(1, Mission::starCount));
+    if (win) saveSettlementInfo(info);
     MapController::getInstance()->onNextEvent(MapController::Event::Shown, [this] {
         showSettlementPanel();
         if (info.isFirstWin()) FirstGifts::showGiftPackageByMission(info.missionId);
@@ -141,7 +163,6 @@ void SettlementHelper::record(int missionId, bool win, int score, int stars) {
             .bestScoreBefore = best.score,
             .maxLevelBefore = static_cast<int>(player().getMaxLevel()),
             .finishTime = rt::clock::seconds()};
-    if (win) saveSettlementInfo(info);
     doScoreRank();
     doMissionRank();
 }

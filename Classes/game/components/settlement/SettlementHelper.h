@@ -36,6 +36,9 @@ public:
 
     /// Settles the current mission and plays the verdict, which leads back to the map.
     void doSettlement();
+    /// Records the running mission's declared win with the score so far, pays for it and saves at once: the
+    /// game is going where the phone may end it before the bonus run has settled the mission.
+    void keepDeclaredWin();
     /// Settles a mission that was never played, without a verdict and without the first win's rewards.
     void debug_autoPassMission(int missionId, bool win);
 
