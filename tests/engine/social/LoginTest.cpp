@@ -238,6 +238,32 @@ TEST_P(Login, AGuestsResultsDuringASwitchGoNowhere) {
     EXPECT_EQ(player().getMaxLevel(), 0u);
 }
 
+TEST_P(Login, TheNextPlayersMailWaitsUntilTheGameHoldsTheirData) {
+    constexpr float MailRoundTrips = 0.5f; // Well within the delay of B's friends.
+    switchTo("A");
+    const float coinsOfA = player().getCoin();
+    float coinsDuring = 0;
+    EXPECT_THAT(switchSlowlyTo("B",
+                               [&] {
+                                   // A result under B's id would bring B's tokens, and with them B's mail.
+                                   player().setScore(player().getMaxLevel() + 1, {100, 1}, true);
+                                   social.getAppMessage();
+                                   test::runFor(MailRoundTrips);
+                                   for (const AppMessage& message : std::vector(social.getMessages()))
+                                       social.applyMessage(message);
+                                   test::runFor(MailRoundTrips);
+                                   EXPECT_EQ(player().getId(), idOf("A")) << "the switch came too soon";
+                                   coinsDuring = player().getCoin();
+                               }),
+                ElementsAre("getInfos"));
+    EXPECT_EQ(coinsDuring, coinsOfA) << "B's present went into A's data";
+
+    const float coinsOfB = player().getCoin();
+    for (const AppMessage& message : std::vector(social.getMessages())) social.applyMessage(message);
+    test::runFor(1);
+    EXPECT_EQ(player().getCoin() - coinsOfB, 100) << "B's present is B's once the game holds B's data";
+}
+
 INSTANTIATE_TEST_SUITE_P(Providers, Login,
                          testing::Values(Provider{"tango", "Tango", "7", 13},
                                          Provider{"facebook", "Facebook", "5", 9}));
