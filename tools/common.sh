@@ -22,7 +22,10 @@ build() {
     mapfile -t packages < <(grep -v '^\(#\|$\)' "$root/packages.txt")
     install_packages "${packages[@]}"
 
-    [[ -f $root/build/$preset/build.ninja ]] || (cd "$root" && cmake --preset "$preset" >&2)
+    # A changed preset is configured again: the build would keep the flags it was first given.
+    local configured=$root/build/$preset/preset.stamp
+    [[ -f $root/build/$preset/build.ninja && $configured -nt $root/CMakePresets.json ]] ||
+        { (cd "$root" && cmake --preset "$preset" >&2) && touch "$configured"; }
     NINJA_STATUS='[%f/%t] ' ninja -C "$root/build/$preset" "$@" 2>&1 |
         { grep --line-buffered -vE '^ninja: (Entering|no work)|Re-checking globbed' || true; } >&2
 }

@@ -2,6 +2,7 @@
 
 #include "engine/util/StringUtil.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -11,6 +12,8 @@ using Shape = FtueItem::Shape;
 
 constexpr int DefaultDialogueWidth = 400;
 constexpr int DefaultDialogueHeight = 150;
+/// Keeps what a purchase charges within an int, as it is shown and reported.
+constexpr double dearestPrice = 1e9;
 
 int intOf(const XmlElement& element, std::string_view key) {
     return util::toInt(element.attribute(key));
@@ -24,12 +27,17 @@ bool flagOf(const XmlElement& element, std::string_view key) {
     return !element.attribute(key, "0").starts_with('0');
 }
 
+/// A price that is not a number stays one, and so is never charged.
+float priceOf(const XmlElement& element, std::string_view key) {
+    return static_cast<float>(std::min(util::toDouble(element.attribute(key)), dearestPrice));
+}
+
 GoodsInfo readGoods(const XmlElement& element) {
     return {.id = intOf(element, "id"),
             .type = intOf(element, "type"),
             .name = element.attribute("name"),
-            .coin = floatOf(element, "coin"),
-            .cash = floatOf(element, "cash"),
+            .coin = priceOf(element, "coin"),
+            .cash = priceOf(element, "cash"),
             .count = intOf(element, "count"),
             .des = element.attribute("des"),
             .des2 = element.attribute("des2"),

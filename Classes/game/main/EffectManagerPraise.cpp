@@ -11,6 +11,7 @@
 #include "runtime/scene/Sprite.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace act = rt::act;
 using Outline = OutlineEffect::Outline;
@@ -71,8 +72,13 @@ rt::Node* createRainbowSide(const char* file, const WindowSide& side) {
     auto* emitter = rt::ParticleSystem::fromFile(file);
     rt::EmitterSettings& settings = emitter->settings();
     const float fileReach = std::exchange(settings.position.variance.y, length / 2);
-    if (fileReach > 0)
-        emitter->setTotalParticles(static_cast<int>(static_cast<float>(settings.total) * length / fileReach));
+    if (fileReach > 0) {
+        // Held within an int: the file may describe a piece of any length, however short.
+        using Limits = std::numeric_limits<int>;
+        const double stretched = double{length} * settings.total / fileReach;
+        emitter->setTotalParticles(
+            static_cast<int>(std::clamp<double>(stretched, Limits::min(), Limits::max())));
+    }
     if (side.reversed) settings.angle.base += 180;
     emitter->setPositionType(rt::ParticleSystem::PositionType::Grouped);
     emitter->setRotation(side.horizontal ? 90 : 0);

@@ -35,6 +35,21 @@ TEST(LevelReader, ReadsEveryPartOfALevel) {
     EXPECT_EQ(mission->randomBossAddData(), GridCode::leaf);
 }
 
+TEST(LevelReader, HoldsARefillWeightWithinItsBounds) {
+    // A weight is read in thousandths; a string counts as the number it spells, "nan" and "inf" too.
+    const std::pair<const char*, int> cases[] = {
+        {"0.25", 250},    {"-0.5", 0},     {"1e300", 1000000}, {R"("inf")", 1000000},
+        {R"("-inf")", 0}, {R"("nan")", 0}, {R"("-nan")", 0},
+    };
+    for (const auto& [weight, expected] : cases) {
+        const Mission& mission =
+            load({.grid = {{10}}, .refill = std::string(R"({"10": [)") + weight + ", 0]}"});
+        ASSERT_EQ(mission.getAddDataList().size(), 1u) << weight;
+        EXPECT_EQ(mission.getAddDataList()[0].weight, expected) << weight;
+        EXPECT_EQ(mission.getAddDataRandomSum(), expected) << weight;
+    }
+}
+
 TEST(LevelReader, RefusesAnUnsoundLevelByName) {
     const auto isRefused = [] {
         return !missions().getDataHelper() && missions().getMission()->cells().empty();

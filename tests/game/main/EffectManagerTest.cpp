@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 class Effects : public testing::Test {
@@ -35,13 +37,13 @@ protected:
             test::defineArmature(name, {"1", "2", "3", "4", "5"});
     }
 
-    static void writeParticles(const std::string& name, int varianceY) {
+    static void writeParticles(const std::string& name, float varianceY) {
         test::writePng("partical/" + name + ".png", 4, 4);
         test::writeFile("partical/" + name + ".plist", rt::format(R"(<plist><dict>
             <key>maxParticles</key><real>10</real><key>particleLifespan</key><real>1</real>
-            <key>sourcePositionVariancey</key><real>%d</real>
+            <key>sourcePositionVariancey</key><real>%g</real>
             <key>textureFileName</key><string>%s.png</string></dict></plist>)",
-                                                                  varianceY, name.c_str()));
+                                                                  double{varianceY}, name.c_str()));
     }
 
     /// The board waits for these, so one that never calls back hangs the mission.
@@ -143,17 +145,26 @@ TEST_F(Effects, MarkersPulseUntilTheyAreRemoved) {
 }
 
 TEST_F(Effects, TheRainbowScalesItsParticlesToTheWindow) {
+    const auto totals = [this] {
+        std::vector<int> found;
+        for (rt::Node* side : layer->children().at(0)->children())
+            found.push_back(static_cast<rt::ParticleSystem*>(side)->settings().total);
+        return found;
+    };
     writeParticles("fish_fe_1", 100);
     writeParticles("fish_fe_2", 0);
     effects.rainbow(true);
     effects.rainbow(true);
     ASSERT_EQ(layer->children().size(), 1u);
-    std::vector<int> totals;
-    for (rt::Node* side : layer->children()[0]->children())
-        totals.push_back(static_cast<rt::ParticleSystem*>(side)->settings().total);
-    EXPECT_EQ(totals, (std::vector{68, 102, 68, 102, 10, 10, 10, 10}));
+    EXPECT_EQ(totals(), (std::vector{68, 102, 68, 102, 10, 10, 10, 10}));
     effects.rainbow(false);
     EXPECT_TRUE(layer->children().empty());
+
+    // A piece of side far too short to stretch asks for more than any count holds.
+    writeParticles("fish_fe_2", 1e-30f);
+    effects.rainbow(true);
+    constexpr int most = std::numeric_limits<int>::max();
+    EXPECT_EQ(totals(), (std::vector{68, 102, 68, 102, most, most, most, most}));
 }
 
 TEST_F(Effects, LineFramesAreBuiltOnceForOutlinesOfEightSides) {

@@ -8,6 +8,7 @@
 #include "engine/util/EngineUtil.h"
 #include "runtime/core/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -21,8 +22,11 @@ constexpr float arrowGap = 20;
 /// By the kind of arrow, from 1: the side of the hole on which it stands, y down.
 constexpr rt::Vec2 arrowSides[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
 
+/// Held within an int: a language document may put a step anywhere, and the shift to the window or the scale
+/// may carry it past the edge.
 int roundDown(float points) {
-    return static_cast<int>(std::floor(points));
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(std::floor(points), Limits::min(), Limits::max()));
 }
 
 /// For anything of a step that has an x and a y.

@@ -17,7 +17,10 @@
 #include "game/main/UIManager.h"
 #include "runtime/actions/Actions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -169,9 +172,11 @@ void TurnTableHelper::onPurchase(AppEvent* event) {
 
     player().addComsumedMoney((*product)["price"].getFloat(0));
     const float spent = player().getComsumedMoney();
-    const int chips = static_cast<int>(spent / moneyPerChip) -
-                      static_cast<int>(player().getChipClaimedComsumedMoney() / moneyPerChip);
-    if (chips <= 0) return;
+    // In a double: a save may hold any amount spent or already paid out, far beyond an int of chips.
+    const double owed = double{std::trunc(spent / moneyPerChip)} -
+                        std::trunc(player().getChipClaimedComsumedMoney() / moneyPerChip);
+    if (owed < 1) return;
+    const int chips = static_cast<int>(std::min<double>(owed, std::numeric_limits<int>::max()));
 
     player().setChipClaimedComsumedMoney(spent);
     PickItem::getInstance()->pickChip(chips);

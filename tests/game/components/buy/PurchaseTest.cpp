@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using Status = IAP::Status;
@@ -243,6 +245,27 @@ TEST_F(Purchases, AFriendCanBeAskedAgainAfterADayButStaysListed) {
     rt::clock::advance(1);
     EXPECT_TRUE(player().isCanAskHeart("7101"));
     EXPECT_EQ(player().getAskHeartFriends(), (std::vector<std::string>{"7101", "7102"}));
+}
+
+TEST_F(Purchases, EveryTenSpentEarnsAWheelChipWhateverTheSaveHeld) {
+    // A save may hold any amount spent or already paid out in chips.
+    constexpr float most = std::numeric_limits<float>::max();
+    struct Case {
+        float spent, claimed;
+        int chips;
+    };
+    const Case cases[] = {
+        {9.5f, 1, 1},    {5, 0, 0},     {29.5f, 10, 2}, {most, 0, std::numeric_limits<int>::max()},
+        {most, most, 0}, {-most, 0, 0},
+    };
+    store.instantAnswer = Status::Done;
+    for (const auto& [spent, claimed, chips] : cases) {
+        player().setTurntableChips(0);
+        player().setComsumedMoney(spent);
+        player().setChipClaimedComsumedMoney(claimed);
+        buyPack();
+        EXPECT_EQ(player().getTurntableChips(), chips) << spent << " spent, " << claimed << " paid out";
+    }
 }
 
 TEST_F(Purchases, APurchaseResumedAtTheTitleBringsItsGoodsAndNothingElse) {

@@ -220,6 +220,22 @@ TEST_F(MissionDisplay, AnEmptyPackIsPaidForOnlyOnce) {
     EXPECT_FALSE(node("booster2_panel").isVisible());
 }
 
+TEST_F(MissionDisplay, APriceBeyondWhatCanBeShownIsHeldAtTheDearest) {
+    winLevels(10);
+    enter({.grid = calmGrid, .boosters = "[10]"});
+    Language document;
+    ASSERT_TRUE(
+        document.LoadXml(R"(<infos><booster><item id="-1010" cash="3e9" count="1"/></booster></infos>)"));
+    const_cast<GoodsInfo&>(Application::shared()->getLanguage()->getGoods(GridCode::inGameClip)) =
+        document.getGoods(GridCode::inGameClip);
+    player().addCash(1e10f);
+    const float cash = player().getCash();
+
+    press("booster1_panel", "light_img");
+    EXPECT_EQ(player().getCash(), cash - 1e9f);
+    EXPECT_EQ(player().getBoosterNumber(GridCode::inGameClip), 1);
+}
+
 TEST_F(MissionDisplay, APackBoughtFromASlotIsArmedByTheSameTouch) {
     winLevels(10);
     enter({.grid = calmGrid, .boosters = "[10]"});
