@@ -158,6 +158,7 @@ bool Application::sendInitGame() {
     const std::string uid = sender(data);
     if (uid.empty()) return false;
     const Request request = makeRequest(JSONRequestData::GetInfos, uid);
+    getUserData()->forgetHeardPlaces();
     request->document.setValue("coin", data.getCoin())
         .setValue("cash", data.getCash())
         .setValue("chip", data.getTurntableChips())

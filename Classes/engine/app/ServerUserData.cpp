@@ -63,6 +63,13 @@ void keepCashPlaces(BlockData& gate, const BlockData& before, std::size_t places
         gate.ids.insert(gate.ids.end(), kept, BlockData::PaidWithCash);
 }
 
+/// Adds the places of `from` that `into` lacks; places paid for share one id, so it is their counts that
+/// tell.
+void takeIn(std::vector<std::string>& into, const std::vector<std::string>& from) {
+    for (const std::string& id : from)
+        if (std::ranges::count(from, id) > std::ranges::count(into, id)) into.push_back(id);
+}
+
 std::vector<FaceBookFriendData> readFriends(JsonView reply) {
     std::vector<FaceBookFriendData> records;
     for (const JsonView json : reply["fdData"].elements())
@@ -121,7 +128,10 @@ void ServerUserData::setBlockFriends(int region, std::vector<std::string> ids) {
     if (gate == gates.end()) return;
     const BlockData before = gate->second;
     const std::size_t places = placesAt(region);
+    std::vector<std::string>& listed = heard[region].ids;
+    takeIn(listed, ids);
     gate->second.ids = std::move(ids);
+    takeIn(gate->second.ids, listed);
     if (gate->second.ids.size() > places) gate->second.ids.resize(places);
     keepCashPlaces(gate->second, before, places);
     // A gate panel on show must not go on asking the price of places that the answer has filled.
@@ -146,6 +156,13 @@ void ServerUserData::mergeBlockData(const AllBlockData& serverGates) {
 }
 
 void ServerUserData::restoreCashPlaces(const AllBlockData& before) {
+    // An answer to a gate request that was sent after the start of game may have come first.
+    for (const auto& [region, listed] : heard) {
+        if (listed.ids.empty()) continue;
+        std::vector<std::string>& ids = gates[region].ids;
+        takeIn(ids, listed.ids);
+        if (ids.size() > placesAt(region)) ids.resize(placesAt(region));
+    }
     for (const auto& [region, gate] : before)
         if (std::ranges::count(gate.ids, BlockData::PaidWithCash) > 0)
             keepCashPlaces(gates[region], gate, placesAt(region));

@@ -20,7 +20,12 @@ public:
 
     const LocalServer::AllBlockData& getAllBlockData() const { return gates; }
     const LocalServer::BlockData& getBlockData(int region) const;
-    void setAllBlockData(LocalServer::AllBlockData all) { gates = std::move(all); }
+    void setAllBlockData(LocalServer::AllBlockData all) {
+        gates = std::move(all);
+        heard.clear();
+    }
+    /// As a start of game leaves: its answer lists every place that the server's answers have listed so far.
+    void forgetHeardPlaces() { heard.clear(); }
 
     /// These fill places and tell the server; none of them opens the gate.
     void buyBlock(int region, int count, const std::string& id);
@@ -29,13 +34,14 @@ public:
     /// this friend's help already takes none.
     bool addBlockFriend(int region, const std::string& id);
 
-    /// Gives a gate that exists the server's places, as many as it has, keeping those bought with cash that
-    /// the server's lack.
+    /// Gives a gate that exists the server's places, as many as it has, keeping those bought with cash, and
+    /// those that an answer overtaken by this one listed, that the server's lack.
     void setBlockFriends(int region, std::vector<std::string> ids);
     void setUnlocked(int region);
     void mergeBlockData(const LocalServer::AllBlockData& serverGates);
-    /// Puts back the places bought with cash in `before` that the gates now lack, making a closed gate
-    /// where there is none. The last step of taking the server's gates: it reports them changed.
+    /// Puts back the places that gate answers have listed since the start of game left, and those bought
+    /// with cash in `before`, that the gates now lack, making a closed gate where there is none. The last
+    /// step of taking the server's gates: it reports them changed.
     void restoreCashPlaces(const LocalServer::AllBlockData& before);
 
     /// Both read the reply's "fdData". The first asks the social layer for names and photos, the second
@@ -56,4 +62,7 @@ private:
     std::vector<std::vector<LocalServer::FriendLevel>> friendScores; ///< By level - 1.
     std::multimap<unsigned, std::string> friendMaxLevels;
     LocalServer::AllBlockData gates;
+    /// The places that the gate answers have listed since the last start of game left. The server never takes
+    /// one back, so an answer that lacks one is older than the answer that listed it.
+    LocalServer::AllBlockData heard;
 };

@@ -26,11 +26,14 @@
 #include "game/main/MainApplication.h"
 #include "game/main/UIManager.h"
 #include "runtime/core/Clock.h"
+#include "runtime/net/Http.h"
 #include "runtime/scene/Director.h"
 #include "tests/support/Game.h"
 #include "tests/support/Phone.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -505,6 +508,45 @@ TEST_F(OnlineGate, ASignInFromTheGatePanelMakesItAskWhatTheNewPlayersGateLacks) 
     tap(gate, "buy_btn");
     EXPECT_EQ(player().getCash(), 17);
     EXPECT_EQ(player().getBlockData(4).ids, (std::vector<std::string>(3, "1000")));
+}
+
+TEST_F(OnlineGate, AnAnswerThatArrivesLateTakesNoPlaceAwayThatALaterOneHasGiven) {
+    using LocalServer::BlockData;
+    const struct {
+        const char* what;
+        int region;
+        std::function<void()> slow, fast;
+        std::vector<std::string> after;
+    } cases[] = {
+        {"a place bought, then a friend's",
+         4,
+         [] { player().buyBlock(4, 1, BlockData::PaidWithCash); },
+         [] { player().addBlockFriend(4, "7101"); },
+         {"1000", "7101"}},
+        {"a friend's place, then one for stars",
+         5,
+         [] { player().addBlockFriend(5, "7101"); },
+         [] { player().starUnlockBlock(5, 1); },
+         {"7101", "1001"}},
+        // The server answered the start of game before it had the friend's place.
+        {"a start of game, then a friend's place",
+         6,
+         [] { Application::shared()->sendInitGame(); },
+         [] { player().addBlockFriend(6, "7101"); },
+         {"7101"}},
+    };
+    logIn("tango");
+    for (const auto& [what, region, slow, fast, after] : cases) {
+        SCOPED_TRACE(what);
+        rt::simulateHttpLatency(2);
+        slow();
+        // Its answer is late, but the server must have taken it first.
+        test::runFrames(1);
+        rt::simulateHttpLatency(0);
+        fast();
+        test::runFor(3);
+        EXPECT_EQ(player().getBlockData(region).ids, after);
+    }
 }
 
 } // namespace
