@@ -21,15 +21,18 @@ const GoodsInfo& goodsOf(GridType booster) {
     return Application::shared()->getLanguage()->getGoods(booster);
 }
 
-/// Some boosters and what they cost.
+/// Some boosters and what they cost, for the player who asked for them.
 struct Order {
     GridType booster;
     int count;
     bool inCoins;
     float price;
+    UserData::SocialInfo owner;
 
     bool settle() const {
         UserData& player = *Application::shared()->getUserData();
+        // A sign-in while the shop was open may have loaded a player who asked for nothing, or has it.
+        if (player.getSocialInfo() != owner) return false;
         if (!(inCoins ? player.subCoin(price) : player.subCash(price))) return false;
         player.addBoosterNumber(booster, count);
         return true;
@@ -54,7 +57,8 @@ void BoosterHelper::buyBooster(GridType booster, int count, std::function<void()
     const GoodsInfo& goods = goodsOf(booster);
     const bool inCoins = goods.coin > 0;
     const Order order{booster, count, inCoins,
-                      static_cast<float>(count) * (inCoins ? goods.coin : goods.cash)};
+                      static_cast<float>(count) * (inCoins ? goods.coin : goods.cash),
+                      Application::shared()->getUserData()->getSocialInfo()};
 
     if (order.settle()) {
         SoundHelper::getInstance()->playEffect("GetThings");

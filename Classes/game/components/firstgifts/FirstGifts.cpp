@@ -140,7 +140,8 @@ void FirstGifts::showFirstGifts() {
     present(panel, configure);
 }
 
-void FirstGifts::showByConfig(const LuaVal& offer, int package, std::function<void()> onBought) {
+void FirstGifts::showByConfig(const LuaVal& offer, std::function<bool()> isOnOffer,
+                              std::function<void()> onBought) {
     const auto grant = [onBought = std::move(onBought)](IAPData* pack) {
         applyGift(pack->id);
         if (onBought) onBought();
@@ -149,9 +150,9 @@ void FirstGifts::showByConfig(const LuaVal& offer, int package, std::function<vo
     FirstGiftsPanel* panel = FirstGiftsPanel::create();
     FirstGiftsPanel::Configure configure;
     decodeGiftConfig(offer, &configure);
-    configure.onGetNow = [panel, offer, package, grant] {
-        // A login since the offer came up may have brought a player who has had the package.
-        if (player().isGiftPackagePurchased(package)) {
+    configure.onGetNow = [panel, offer, isOnOffer = std::move(isOnOffer), grant] {
+        // A login since the offer came up may have brought a player to whom it is not on offer.
+        if (!isOnOffer()) {
             panel->onExitBegin();
             return onPackageNotAvailable();
         }
@@ -169,13 +170,18 @@ void FirstGifts::showGiftPackageByMission(int mission) {
     if (choice.name.empty() || choice.index < 0 || offer.isNil()) return;
 
     if (mission == 1)
-        return showByConfig(offer, choice.index,
-                            [index = choice.index] { player().setGiftPackagePurchased(index); });
+        return showByConfig(
+            offer, [index = choice.index] { return !player().isGiftPackagePurchased(index); },
+            [index = choice.index] { player().setGiftPackagePurchased(index); });
     if (player().getIsFirstGiftAvailable()) return showFirstGifts();
 
     if (!player().isTherePackageExist()) player().setCurrentPackage(choice.index);
     const int package = player().getCurrentpackage();
-    showByConfig(offer, package, [package] { recordPackageBought(package); });
+    // It is the offer that the map holds open, and another player's may be another, or none.
+    const auto isOpen = [package] {
+        return player().getCurrentpackage() == package && !player().isGiftPackagePurchased(package);
+    };
+    showByConfig(offer, isOpen, [package] { recordPackageBought(package); });
 }
 
 void FirstGifts::onPackageNotAvailable() {

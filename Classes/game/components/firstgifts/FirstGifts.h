@@ -24,8 +24,9 @@ public:
 
     static void decodeGiftConfig(const LuaVal& offer, FirstGiftsPanel::Configure* configure);
     static void showFirstGifts();
-    /// `package` is the offer's index in the player's record of packages bought.
-    static void showByConfig(const LuaVal& offer, int package, std::function<void()> onBought);
+    /// `isOnOffer` tells, at the tap, whether the player who is signed in then may still buy it.
+    static void showByConfig(const LuaVal& offer, std::function<bool()> isOnOffer,
+                             std::function<void()> onBought);
     /// Shows the offer that the script `GiftPackage` has for the end of that mission, if any.
     static void showGiftPackageByMission(int mission);
     static void onPackageNotAvailable();

@@ -1,6 +1,7 @@
 #include "game/components/lives/AddLifePanel.h"
 
 #include "Config.h"
+#include "engine/app/AppEvent.h"
 #include "engine/app/Application.h"
 #include "engine/app/Language.h"
 #include "engine/app/UserData.h"
@@ -47,10 +48,16 @@ std::vector<std::string> askedWithinADay() {
     return ids;
 }
 
+/// Each panel its own, so that one leaving takes none of another's news.
+std::string listenerName(const AddLifePanel* panel) {
+    return rt::format("AddLifePanel%p", static_cast<const void*>(panel));
+}
+
 } // namespace
 
 AddLifePanel::~AddLifePanel() {
     UIManager::shared()->removeListener(this);
+    AppEvent::remove(AppEvent::SocialLoginState, listenerName(this));
 }
 
 bool AddLifePanel::init() {
@@ -65,6 +72,9 @@ bool AddLifePanel::init() {
     every(countdownTimer, 1, [this](float) { updateLifeTime(); });
     onUserDataChange(UserDataType::Lives);
     UIManager::shared()->addListener(this);
+    // A login may load another player's save, whose lives nobody reports.
+    AppEvent::add(AppEvent::SocialLoginState, listenerName(this),
+                  rt::whileAlive(this, [this](const AppEvent*) { onUserDataChange(UserDataType::Lives); }));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "game/components/missionUI/BoosterBar.h"
 
 #include "Config.h"
+#include "engine/app/AppEvent.h"
 #include "game/components/missionUI/GameBoosterUI.h"
 #include "game/components/missionUI/SpecialBoosterUI.h"
 #include "game/data/Mission.h"
@@ -15,10 +16,18 @@ namespace {
 
 constexpr int slotCount = 5;
 
+/// Each bar its own, so that one leaving takes none of another's news.
+std::string listenerName(const BoosterBar* bar) {
+    return rt::format("BoosterBar%p", static_cast<const void*>(bar));
+}
+
 } // namespace
 
 BoosterBar::BoosterBar(rt::ui::Widget* root) {
     UIManager::shared()->addListener(this);
+    // A login may load, mid-mission, another player's save, whose boosters nobody reports.
+    AppEvent::add(AppEvent::SocialLoginState, listenerName(this),
+                  rt::whileAlive(this, [this](const AppEvent*) { refresh(); }));
     if (!root) return;
 
     const auto slot = [root](int number) {
@@ -32,6 +41,7 @@ BoosterBar::BoosterBar(rt::ui::Widget* root) {
 
 BoosterBar::~BoosterBar() {
     UIManager::shared()->removeListener(this);
+    AppEvent::remove(AppEvent::SocialLoginState, listenerName(this));
 }
 
 void BoosterBar::add(BoosterButton* button) {

@@ -205,6 +205,35 @@ TEST_F(Purchases, APackageOnShowIsNotGivenToAPlayerWhoHasHadIt) {
     EXPECT_FALSE(panels.isPanelShowing());
 }
 
+// The same for the offer that the map holds open: the player who has signed in may hold another, or none.
+TEST_F(Purchases, AnOpenOfferOnShowIsSoldOnlyToAPlayerWhoHoldsItStill) {
+    ASSERT_TRUE(
+        rt::script::runString("function GiftPackage.getGiftByMission() return 2, 'luckyPackage' end"));
+    Config::edit("giftPackage.luckyPackage.price").set(0.99);
+    player().setIsFirstGiftAvailable(false);
+    store.instantAnswer = Status::Done;
+    const float cash = player().getCash();
+    constexpr int none = -1;
+    for (const int theirs : {3, none}) {
+        const test::LogCapture log;
+        player().setCurrentPackage(1);
+        FirstGifts::showGiftPackageByMission(5);
+        wait();
+        player().setCurrentPackagePurchased(1);
+        if (theirs != none) player().setCurrentPackage(theirs);
+        tap("getNow_btn");
+        wait();
+
+        EXPECT_EQ(player().getCash(), cash) << theirs;
+        EXPECT_FLOAT_EQ(player().getPurchaseCost(), 0) << theirs;
+        EXPECT_FALSE(player().isGiftPackagePurchased(1)) << theirs;
+        EXPECT_EQ(player().getCurrentpackage(), theirs);
+        EXPECT_EQ(log.faults, std::vector<std::string>{}) << theirs;
+        if (theirs != none) player().setCurrentPackagePurchased(theirs);
+        panels.removeAllPanel();
+    }
+}
+
 TEST_F(Purchases, TheScriptsPackageFollowsTheStarterPackAndSettlesTheOpenOffer) {
     ASSERT_TRUE(
         rt::script::runString("function GiftPackage.getGiftByMission() return 2, 'luckyPackage' end"));
