@@ -55,10 +55,17 @@ bool isForAnotherPlayer(const JSONRequestData& request, const UserData& data) {
 
 /// A failure comes with the empty text. Nothing comes once the application is gone.
 void post(Application* application, const Request& request, ReplyHandler handler) {
+    // The sender's save, when the data loaded now is theirs.
+    UserData::SocialInfo owner = application->getUserData()->getSocialInfo();
+    if (owner.id != request->document["uid"].asString()) owner = {};
     const auto onload = [=](const std::string* body, ErrorCode error) {
         if (Application::shared() != application || !application->getDataManager()) return;
-        if (error == ErrorCode::Success && isForAnotherPlayer(*request, *application->getUserData()))
+        if (error == ErrorCode::Success && isForAnotherPlayer(*request, *application->getUserData())) {
+            if (JsonHelper::Document reply;
+                request->type == JSONRequestData::GetInfos && body && reply.parse(*body))
+                DataManagerBase::countLoginDayOf(owner, reply.view());
             error = ErrorCode::RequestFailed;
+        }
         handler(error == ErrorCode::Success && body ? *body : std::string(), error);
     };
     EngineUtil::httpPostRequest(Config::getDataHost(), request->toString(), onload);

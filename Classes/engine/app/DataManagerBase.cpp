@@ -231,3 +231,11 @@ void DataManagerBase::parse(JsonView reply) {
     // the run before the daily board pays it.
     if (dayCounted) saveNow();
 }
+
+void DataManagerBase::countLoginDayOf(const UserData::SocialInfo& owner, JsonView reply) {
+    if (owner.empty() || !isStartOfGameReply(reply)) return;
+    LocalServer::DailyBonus daily;
+    JsonHelper::json_to_value(reply["udata"]["daily"], daily);
+    DataManagerBase saved;
+    if (saved.loadWithId(owner) && saved.userData.countLoginDay(daily)) saved.saveNow();
+}

@@ -74,6 +74,9 @@ public:
     static bool isStartOfGameReply(JsonView reply);
     /// Merges such a reply; any other changes nothing.
     virtual void parse(JsonView reply);
+    /// Such a reply that has come once its player's data was switched away from: the server has counted the
+    /// login day all the same, so the day goes into that player's save, to be paid with their next board.
+    static void countLoginDayOf(const UserData::SocialInfo& owner, JsonView reply);
 
     const LocalServer::FriendData& getFriend(const std::string& id) const { return userData.getFriend(id); }
     const std::vector<LocalServer::FriendLevel>& getFriendScore(unsigned level) const {

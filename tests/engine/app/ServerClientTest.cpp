@@ -1,10 +1,12 @@
 #include "Config.h"
 #include "PlayerFixture.h"
 #include "desktop/servers/LoopbackServers.h"
+#include "engine/app/LoginDays.h"
 #include "engine/app/NetProtocol.h"
 #include "engine/app/ServerEvent.h"
 #include "engine/util/Log.h"
 #include "game/main/MainApplication.h"
+#include "runtime/core/Clock.h"
 #include "tests/support/Game.h"
 
 namespace {
@@ -154,6 +156,28 @@ TEST_F(ServerClient, ALateReplyDoesNotReachTheNextPlayer) {
     signIn("7002");
     settle();
     EXPECT_EQ(results(), "222/2 ");
+}
+
+TEST_F(ServerClient, ALoginDayCountedAfterItsPlayerHasGoneIsOwedToThatPlayer) {
+    const auto owed = [](const UserData& data) {
+        return std::vector<int>(data.getOwedLoginDays().begin(), data.getOwedLoginDays().end());
+    };
+    signIn("7001");
+    settle();
+    data().receiveDailyBonus();
+
+    // The next day's answer comes once another player has taken over: the server has counted the day all
+    // the same.
+    rt::clock::advance(LoginDays::SecondsPerDay);
+    app->sendInitGame();
+    signIn("7002");
+    settle();
+    EXPECT_EQ(owed(data()), std::vector<int>{1}) << "the one who took over has only a day of its own";
+    EXPECT_EQ(owed(saved({"tango", "7001"})), std::vector<int>{2});
+
+    signIn("7001");
+    settle();
+    EXPECT_EQ(owed(data()), std::vector<int>{2});
 }
 
 TEST_F(ServerClient, ALoginAnsweredAfterALogoutLeavesNoTokens) {
