@@ -128,9 +128,9 @@ void DailyBonusPanel::onDelayEnter(float) {
 }
 
 void DailyBonusPanel::grantLoginDay() {
-    // The server counts the day as taken once the game has started today, so the reward is saved at once,
-    // together with the day no longer owed, whether the board waits behind other panels, is closed early or
-    // the game is killed; the map bar shows it when the board does.
+    // The reward is in the player's data as soon as the board is built, in the same save as the day no longer
+    // owed, whether the board waits behind other panels or is closed early: a kill before that save leaves
+    // the day owed to the next board. The map bar shows the reward when the board does.
     if (owedDays.empty()) return;
     for (const int day : owedDays) {
         const Prize& reward = loginRewards.emplace_back(rules().getContinueLoginBonus(day - 1));
