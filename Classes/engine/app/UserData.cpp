@@ -285,16 +285,24 @@ void UserData::clearAllData() {
     unBlockList.clear();
     loginDays = {};
     takenMail.clear();
+    unansweredMail.clear();
     clearFBData();
     clearServerData();
 }
 
-void UserData::setMailTaken(const std::string& id) {
+void UserData::setMailTaken(const std::string& id, bool answerOwed) {
     takenMail.insert(id);
+    if (answerOwed) unansweredMail.insert(id);
     reportUserDataChange(UserDataType::Other);
 }
 
+void UserData::setMailAnswered(const std::string& id) {
+    if (unansweredMail.erase(id) > 0) reportUserDataChange(UserDataType::Other);
+}
+
 void UserData::keepTakenMailAmong(const std::vector<std::string>& listed) {
-    std::erase_if(takenMail,
-                  [&](const std::string& id) { return std::ranges::find(listed, id) == listed.end(); });
+    // An answer is made from its message, so it cannot outlive the message on the server.
+    const auto gone = [&](const std::string& id) { return std::ranges::find(listed, id) == listed.end(); };
+    std::erase_if(takenMail, gone);
+    std::erase_if(unansweredMail, gone);
 }

@@ -146,7 +146,11 @@ public:
     // Mail accepted here that the mail server may still hold. It is kept in the same save as what the mail
     // gave, so that a message that comes back, after a failed delete or a relaunch, is not paid again.
     bool isMailTaken(const std::string& id) const { return takenMail.contains(id); }
-    void setMailTaken(const std::string& id);
+    /// `answerOwed`: the sender is still to be sent the answer that the message asks for. The message is
+    /// deleted only once it has gone, so that it can be sent again after a failure or a relaunch.
+    void setMailTaken(const std::string& id, bool answerOwed = false);
+    bool isMailAnswerOwed(const std::string& id) const { return unansweredMail.contains(id); }
+    void setMailAnswered(const std::string& id);
     /// Quiet: forgets every message but those that a whole answer of the server still lists.
     void keepTakenMailAmong(const std::vector<std::string>& listed);
 
@@ -187,5 +191,6 @@ private:
     std::vector<int> purchasedGiftPackages;
     int currentGiftPackage = NoPackage;
     LoginDays loginDays;
-    std::set<std::string> takenMail; ///< Message ids.
+    std::set<std::string> takenMail;      ///< Message ids.
+    std::set<std::string> unansweredMail; ///< Of those, the ones whose answer has yet to go.
 };

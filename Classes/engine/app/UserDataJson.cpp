@@ -46,6 +46,7 @@ struct UserDataSchema {
         field("loginDays", data.loginDays);
         field("ftueGranted", data.ftueGranted);
         field("takenMail", data.takenMail);
+        field("unansweredMail", data.unansweredMail);
     }
 };
 

@@ -83,22 +83,34 @@ bool takeHelp(int region, const std::string& sender) {
     return !passed && player().addBlockFriend(region, sender);
 }
 
-void acceptStep(Kind kind, const std::string& sender, int region) {
-    Social& social = *Social::shared();
+/// Gives what a friend's message holds. Its answer, which may pay the friend, is sent apart.
+AppMessage::Accepted acceptStep(Kind kind, const std::string& sender, int region) {
+    using enum AppMessage::Accepted;
     switch (kind) {
-    case Kind::AskHeart: return social.askHeartResp(sender);
-    case Kind::AskHeartResponse: player().addEnergy(); return social.askHeartThanks(sender);
-    case Kind::SendHeart: player().addEnergy(); return social.sendHeartThanks(sender);
-    case Kind::SendHeartResponse: player().addEnergy(); return;
-    case Kind::AskBlock: return social.askBlockResp(sender, region);
-    case Kind::AskBlockResponse:
-        // The thanks pays the friend, so help that has filled no place earns none.
-        if (takeHelp(region, sender)) social.askBlockThanks(sender, region);
-        return;
+    case Kind::AskHeart:
+    case Kind::AskBlock: return OwesAnswer;
+    case Kind::AskHeartResponse:
+    case Kind::SendHeart: player().addEnergy(); return OwesAnswer;
+    case Kind::SendHeartResponse: player().addEnergy(); return Yes;
+    // The thanks pays the friend, so help that has filled no place earns none.
+    case Kind::AskBlockResponse: return takeHelp(region, sender) ? OwesAnswer : Yes;
     case Kind::AskHeartThanks:
-    case Kind::AskBlockThanks: return addConfiguredCoins("thanksCoin");
-    case Kind::HeartCoin: return addConfiguredCoins("heartCoin");
-    default: return;
+    case Kind::AskBlockThanks: addConfiguredCoins("thanksCoin"); return Yes;
+    case Kind::HeartCoin: addConfiguredCoins("heartCoin"); return Yes;
+    default: return Yes;
+    }
+}
+
+void answerStep(Kind kind, const std::string& sender, int region, const std::function<void(bool)>& done) {
+    Social& social = *Social::shared();
+    const Social::Callback sent = [done](Partner::Action* action) { done(action && action->succeeded()); };
+    switch (kind) {
+    case Kind::AskHeart: return social.askHeartResp(sender, sent);
+    case Kind::AskHeartResponse: return social.askHeartThanks(sender, sent);
+    case Kind::SendHeart: return social.sendHeartThanks(sender, sent);
+    case Kind::AskBlock: return social.askBlockResp(sender, region, sent);
+    case Kind::AskBlockResponse: return social.askBlockThanks(sender, region, sent);
+    default: return done(true);
     }
 }
 
@@ -122,12 +134,12 @@ void readStep(AppMessage& message, const std::string& type, JsonView json) {
         if (step.type != type || step.step != json["type_A"].asString()) continue;
         message.kind = step.kind;
         message.text = language().getValue(step.textKey);
-        message.accept = [kind = step.kind, sender = message.from.id,
-                          region = json["blockId"].asInt() / LevelsPerRegion] {
-            if (!roomForLives(livesGivenBy(kind))) return false;
-            acceptStep(kind, sender, region);
-            return true;
+        const int region = json["blockId"].asInt() / LevelsPerRegion;
+        message.accept = [kind = step.kind, sender = message.from.id, region] {
+            if (!roomForLives(livesGivenBy(kind))) return AppMessage::Accepted::No;
+            return acceptStep(kind, sender, region);
         };
+        message.answer = std::bind_front(answerStep, step.kind, message.from.id, region);
     }
 }
 
@@ -171,11 +183,11 @@ void readPresent(AppMessage& message, JsonView json) {
     message.accept = [grants, text = message.text] {
         std::int64_t lives = 0;
         for (const Grant& grant : grants) lives += grant.lives;
-        if (!roomForLives(lives)) return false;
+        if (!roomForLives(lives)) return AppMessage::Accepted::No;
         for (const Grant& grant : grants) grant.give();
         TipsManager::shared()->showTips("", language().getValue("Social_systemGet") + text, {}, centredTip,
                                         presentTipWidth);
-        return true;
+        return AppMessage::Accepted::Yes;
     };
 }
 

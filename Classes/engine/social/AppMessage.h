@@ -37,6 +37,14 @@ struct AppMessage {
     User from;
     std::string icon; ///< A sprite frame.
     std::string text;
-    /// May be empty. False when it gave nothing, because what the message holds does not fit now.
-    std::function<bool()> accept;
+    enum class Accepted {
+        No, ///< Nothing given, because what the message holds does not fit now.
+        Yes,
+        OwesAnswer ///< Given, and the sender is owed the answer that `answer` sends.
+    };
+
+    /// May be empty. Gives what the message holds; sends nothing.
+    std::function<Accepted()> accept;
+    /// May be empty. Sends the sender the answer that an accept owes, and tells whether it has left.
+    std::function<void(std::function<void(bool sent)>)> answer;
 };

@@ -93,6 +93,9 @@ public:
         static MessageAction* create(Callback callback);
 
         std::vector<AppMessage> messages;
+        /// The server's reply listed the whole mailbox. A reply that could not be read lists nothing, and
+        /// says nothing of what the server still holds.
+        bool whole = false;
     };
 
     class ShareAction final : public Action {

@@ -43,6 +43,9 @@ void SelfServer_onGotAppMessage(Action& action) {
     auto* mail = dynamic_cast<Partner::MessageAction*>(&action);
     if (!mail) return;
 
+    // Some servers write an empty map as an empty array.
+    const JsonView listed = reply["data"];
+    mail->whole = listed.isObject() || (listed.isArray() && listed.size() == 0);
     for (const auto& [id, json] : reply["data"].members()) {
         AppMessage message;
         if (message.Convert(id, json.asString())) mail->messages.push_back(std::move(message));

@@ -87,6 +87,7 @@ void Social::logout(bool) {
     if (!Partner::instance()->isLogined()) return;
     ++logouts;
     rationedUnderWay.clear();
+    answersUnderWay.clear();
     NetProtocol::onLogout();
     NetProtocol::setSocialToken("");
     Partner::instance()->logout({});

@@ -112,7 +112,8 @@ public:
     /// False when a login is needed.
     bool getAppMessage(Callback callback = {});
     /// These take copies, since they erase the message that the argument may belong to. False when the
-    /// message stays, because what it gives cannot be had now. A message is paid once on this device.
+    /// message stays, because what it gives cannot be had now. A message is paid once on this device, only
+    /// to the player it was sent to, and is deleted once the answer it asks for has left.
     bool applyMessage(AppMessage message);
     bool applyMessage(const std::string& id);
     void deleteMessage(std::string id);
@@ -130,8 +131,12 @@ private:
     void onMailAnswer(Partner::Action* action, const Callback& callback);
     bool isDeleted(const std::string& id) const;
     void sendDelete(const std::string& id);
-    /// Deletes again what was taken here and is still listed.
-    void deleteTakenAgain();
+    /// Sends what a message taken here still owes its sender, then deletes it.
+    void settle(const AppMessage& message);
+    /// Settles again what was taken here and is still listed.
+    void settleTakenAgain();
+    /// A list on screen may outlive a switch of player, and each mailbox numbers its own mail.
+    bool isForLoadedPlayer(const AppMessage& message) const;
     /// Returns whether there were any.
     bool dropDeleted();
     void forgetDeletedWhenIdle();
@@ -144,6 +149,7 @@ private:
     bool awaitingToken = false;
     unsigned logouts = 0;
     std::set<std::string> rationedUnderWay;
+    std::set<std::string> answersUnderWay; ///< Message ids.
     /// Hidden until no mail operation is in flight, lest an early answer bring them back. What was taken
     /// stays hidden for longer, in the player's data.
     Ids deletedIds;

@@ -32,12 +32,12 @@ void Social::onMailAnswer(Partner::Action* action, const Callback& callback) {
     fetchStatus[FetchItems::Mail] = FetchStatus::Fetched;
     messages = static_cast<Partner::MessageAction*>(action)->messages;
     // Only a whole list shows which of the messages taken here the server has let go.
-    if (action->succeeded()) {
+    if (action->succeeded() && static_cast<Partner::MessageAction*>(action)->whole) {
         std::vector<std::string> listed;
         std::ranges::transform(messages, std::back_inserter(listed), &AppMessage::id);
         player().keepTakenMailAmong(listed);
     }
-    deleteTakenAgain();
+    settleTakenAgain();
     dropDeleted();
     reportMessages();
     forgetDeletedWhenIdle();
@@ -51,14 +51,15 @@ void Social::onMailAnswer(Partner::Action* action, const Callback& callback) {
 }
 
 bool Social::applyMessage(AppMessage message) {
-    // A list on screen may still offer a message that has been taken.
-    if (message.id.empty() || isDeleted(message.id)) return true;
+    // A list on screen may still offer a message that has been taken, or another player's.
+    if (message.id.empty() || isDeleted(message.id) || !isForLoadedPlayer(message)) return true;
     if (!player().isMailTaken(message.id)) {
-        if (message.accept && !message.accept()) return false;
-        // In the same save as what the message gave, before its delete can leave.
-        player().setMailTaken(message.id);
+        const auto accepted = message.accept ? message.accept() : AppMessage::Accepted::Yes;
+        if (accepted == AppMessage::Accepted::No) return false;
+        // In the same save as what the message gave, before its answer or its delete can leave.
+        player().setMailTaken(message.id, accepted == AppMessage::Accepted::OwesAnswer && message.answer);
     }
-    deleteMessage(message.id);
+    settle(message);
     return true;
 }
 
@@ -93,12 +94,34 @@ void Social::sendDelete(const std::string& id) {
     invokeOnLogined(action);
 }
 
-void Social::deleteTakenAgain() {
-    for (const AppMessage& message : messages) {
+void Social::settle(const AppMessage& message) {
+    if (!player().isMailAnswerOwed(message.id)) return deleteMessage(message.id);
+    if (!answersUnderWay.insert(message.id).second) return;
+    // Until the answer has left, the message stays on the server, from which it comes back to be settled.
+    message.answer([this, id = message.id, session = logouts](bool sent) {
+        if (session != logouts) return;
+        answersUnderWay.erase(id);
+        if (!sent) return;
+        player().setMailAnswered(id);
+        deleteMessage(id);
+    });
+}
+
+void Social::settleTakenAgain() {
+    // A copy, since an answer that is settled at once deletes its message from the list.
+    for (const AppMessage& message : std::vector(messages)) {
         if (!player().isMailTaken(message.id) || isDeleted(message.id)) continue;
-        deletedIds.push_back(message.id);
-        sendDelete(message.id);
+        if (player().isMailAnswerOwed(message.id)) {
+            settle(message);
+        } else {
+            deletedIds.push_back(message.id);
+            sendDelete(message.id);
+        }
     }
+}
+
+bool Social::isForLoadedPlayer(const AppMessage& message) const {
+    return message.to.id == getMe().getId() && message.to.id == player().getSocialInfo().id;
 }
 
 bool Social::isDeleted(const std::string& id) const {

@@ -18,7 +18,8 @@ constexpr const char* everyField =
     R"("isFirstLoginFB":false,"purchaseCost":0.5,"lastADShowTime":11,"currentMapRegion":3,"comsumedMoney":2.5,)"
     R"("chipClaimedComsumedMoney":2.0,"purchasedGiftPackages":[3,1],"currentGiftPackage":2,)"
     R"("trackTutorialHasBegan":true,"trackTutorialHasCompleted":true,)"
-    R"("loginDays":{"owed":[2,3],"counted":3,"countedUntil":4100000000},"ftueGranted":[131],"takenMail":["10000_1"]},)"
+    R"("loginDays":{"owed":[2,3],"counted":3,"countedUntil":4100000000},"ftueGranted":[131],)"
+    R"("takenMail":["10000_1","tg7101_2"],"unansweredMail":["tg7101_2"]},)"
     R"("isPlayMusic":false,"isPlayEffect":false,)"
     R"("bkData":{"data":{"40":{"bk":0,"id":["1001"]},"100":{"bk":1,"id":[]}}}})";
 

@@ -373,6 +373,110 @@ TEST_F(Mail, ALifeThatDoesNotFitWaitsInTheMailUntilItDoes) {
     EXPECT_EQ(inMailbox(), 0u);
 }
 
+TEST_F(Mail, AMessageTakenHereStaysTakenThroughAnAnswerThatListsNothing) {
+    putInMailbox({{"10000_1", R"({"type":"free","coin":100})"}});
+    ASSERT_EQ(fetch(), 1u);
+    const float coins = player().getCoin();
+    servers->setBehaviour(Endpoint::DeleteMail, Behaviour::Fail);
+    EXPECT_TRUE(social.applyMessage("10000_1"));
+    test::runFor(1);
+
+    // A reply of nothing readable, as from a portal that answers in the server's place, lists no mail.
+    servers->setBehaviour(Endpoint::GetMail, Behaviour::Garbage);
+    EXPECT_EQ(fetch(), 0u);
+    servers->setBehaviour(Endpoint::GetMail, Behaviour::Normal);
+    servers->setBehaviour(Endpoint::DeleteMail, Behaviour::Normal);
+    EXPECT_EQ(fetch(), 0u);
+    for (const AppMessage& message : std::vector(social.getMessages())) social.applyMessage(message);
+    test::runFor(1);
+    EXPECT_EQ(player().getCoin() - coins, 100);
+    EXPECT_EQ(inMailbox(), 0u);
+}
+
+TEST_F(Mail, AMessageIsTakenOnlyIntoTheDataOfThePlayerItWasSentTo) {
+    // Each mailbox numbers its own mail, so both players have a message of that id.
+    putInMailbox({{"10000_1", R"({"type":"free","coin":100})"}, {"10000_2", R"({"type":"free","cash":7})"}});
+    const std::string boxOfB = test::dataDir() + "server/7002.json";
+    ASSERT_EQ(util::file::writeToPath(boxOfB, R"({"mail":{"10000_1":"{\"type\":\"free\",\"coin\":5}"},)"
+                                              R"("mailReceived":1})"),
+              util::file::Done);
+    ASSERT_EQ(fetch(), 2u);
+    const AppMessage shownToA = social.getMessages().front();
+    servers->setBehaviour(Endpoint::DeleteMail, Behaviour::Fail);
+    EXPECT_TRUE(social.applyMessage("10000_2"));
+    test::runFor(1);
+    servers->setBehaviour(Endpoint::DeleteMail, Behaviour::Normal);
+    const float coinsOfA = player().getCoin();
+    const float cashOfA = player().getCash();
+
+    // The rows that A's mailbox still shows are tapped once B has signed in.
+    switchTo("B");
+    ASSERT_EQ(player().getSocialInfo().id, "7002");
+    const float coinsOfB = player().getCoin();
+    social.applyMessage(shownToA);
+    test::runFor(1);
+    EXPECT_EQ(player().getCoin(), coinsOfB);
+    EXPECT_EQ(deletesSent(), 1u);
+    EXPECT_THAT(util::file::readFromPath(boxOfB), HasSubstr("10000_1"));
+
+    switchTo("A");
+    EXPECT_EQ(player().getCoin(), coinsOfA);
+    EXPECT_EQ(fetch(), 1u);
+    for (const AppMessage& message : std::vector(social.getMessages())) social.applyMessage(message);
+    test::runFor(1);
+    EXPECT_EQ(player().getCoin() - coinsOfA, 100);
+    EXPECT_EQ(player().getCash(), cashOfA);
+    EXPECT_EQ(inMailbox(), 0u);
+}
+
+TEST_F(Mail, AnAnswerThatFailsGoesAgainUntilItLeavesAndItsMessageGivesOnce) {
+    struct Case {
+        const char* id;
+        const char* json;
+        const char* answer; ///< To whom, and what.
+    };
+    const Case cases[] = {
+        {"tg7101_1", R"({"type":"ask_help"})",
+         R"(7101 {"type":"ask_help","fb_source":1,"type_A":"ask_help_response"})"},
+        {"tg7101_2", R"({"type":"ask_help","type_A":"ask_help_response"})",
+         R"(7101 {"type":"ask_help","fb_source":1,"type_A":"thanks"})"},
+        {"tg7102_3", R"({"type":"gift"})", R"(7102 {"type":"gift","type_A":"gift_response","fb_source":1})"},
+        {"tg7102_4", R"({"type":"help","blockId":30})", "7102 {\"type\":\"help\",\"blockId\":30,"},
+        {"tg7101_5", R"({"type":"help","type_A":"help_response","blockId":30})",
+         "7101 {\"type\":\"help\",\"blockId\":30,"}};
+    std::map<std::string, std::string> mail;
+    for (const Case& c : cases) mail[c.id] = c.json;
+    putInMailbox(mail);
+    setLives(0);
+    ASSERT_EQ(fetch(), std::size(cases));
+    sentMail();
+
+    servers->setBehaviour(Endpoint::AddMail, Behaviour::Fail);
+    for (const Case& c : cases) EXPECT_TRUE(social.applyMessage(c.id)) << c.id;
+    test::runFor(1);
+    const auto expectGivenOnce = [&] {
+        EXPECT_EQ(player().getEnergy(), 2);
+        EXPECT_THAT(player().getBlockData(3).ids, ElementsAre("7101"));
+    };
+    expectGivenOnce();
+    EXPECT_EQ(deletesSent(), 0u);
+    EXPECT_EQ(inMailbox(), std::size(cases));
+
+    // What is owed is in the save, and goes at the next look at the mail once the server takes it.
+    DataManagerBase& data = *Application::shared()->getDataManager();
+    data.deserialize(data.serialize().c_str());
+    servers->setBehaviour(Endpoint::AddMail, Behaviour::Normal);
+    sentMail();
+    EXPECT_EQ(fetch(), 0u);
+    std::vector<testing::Matcher<std::string>> answers;
+    for (const Case& c : cases) answers.push_back(testing::StartsWith(c.answer));
+    EXPECT_THAT(sentMail(), testing::UnorderedElementsAreArray(answers));
+    EXPECT_EQ(inMailbox(), 0u);
+    EXPECT_EQ(fetch(), 0u);
+    EXPECT_THAT(sentMail(), testing::IsEmpty());
+    expectGivenOnce();
+}
+
 TEST_F(Mail, GoesOnThroughAGameRequestThatFailsUntilTheGameLogsInAgain) {
     const std::size_t count = fetch();
     ASSERT_GT(count, 0u);
