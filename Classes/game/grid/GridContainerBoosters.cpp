@@ -61,6 +61,8 @@ bool GridContainer::usePayItem(GridType code) {
     if (isUseingPayItem || boosterAtWork || !isPlayersTurn()) return false;
 
     payItem = GridCode::none;
+    // This use ends the lesson that waits for it, and that lesson pays for a booster it gave.
+    const int lesson = FTUEManager::shared()->getCurrentId();
     FTUEManager::shared()->removeFtue();
     const Booster* booster = findBooster(code);
     if (!booster) return false;
@@ -70,7 +72,7 @@ bool GridContainer::usePayItem(GridType code) {
         payItem = code;
         return true;
     }
-    if (!payFor(code)) return true;
+    if (!FTUEManager::shared()->payForGift(lesson, code) && !payFor(code)) return true;
 
     isUseingPayItem = true;
     boosterControllerRelease(code, {});

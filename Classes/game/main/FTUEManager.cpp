@@ -14,6 +14,7 @@
 #include "runtime/ui/Widget.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <sstream>
 
@@ -51,18 +52,31 @@ bool lists(std::span<const Trigger> table, int step) {
     return std::ranges::find(table, step, &Trigger::step) != table.end();
 }
 
-void runCommand(const FtueItem& step) {
+struct Gift {
+    int booster;
+    int count;
+};
+
+/// What a step's command gives the player as it shows.
+std::optional<Gift> giftOf(const FtueItem& step) {
     std::string verb;
-    int booster = 0;
-    int count = 0;
-    if (!(std::istringstream(step.command) >> verb >> booster >> count) || verb != "addBooster") return;
+    Gift gift{};
+    if (!(std::istringstream(step.command) >> verb >> gift.booster >> gift.count) || verb != "addBooster")
+        return std::nullopt;
+    return gift;
+}
+
+void runCommand(const FtueItem& step) {
+    const std::optional<Gift> gift = giftOf(step);
+    if (!gift) return;
 
     // The goods go on disk with the note that they were given, so that a step that is withdrawn, or cut
-    // short by a kill, and shown again gives nothing more. Doing the step takes the note away again.
+    // short by a kill, and shown again gives nothing more. The note goes once the goods are spent as the
+    // step asks, or the step is done for good.
     UserData& player = *Application::shared()->getUserData();
     if (player.isFtueGranted(step.id)) return;
     player.setFtueGranted(step.id, true);
-    player.addBoosterNumber(booster, count);
+    player.addBoosterNumber(gift->booster, gift->count);
 }
 
 } // namespace
@@ -135,9 +149,24 @@ void FTUEManager::hideFtue() {
     container->removeChildren();
 }
 
+bool FTUEManager::payForGift(int id, int booster) {
+    const auto step = steps.find(id);
+    UserData& player = *Application::shared()->getUserData();
+    if (step == steps.end() || !player.isFtueGranted(id)) return false;
+    const std::optional<Gift> gift = giftOf(step->second);
+    if (!gift || gift->booster != booster) return false;
+
+    // The note goes with the booster in the same save. One that the player spent elsewhere, after a kill or a
+    // withdrawal kept it, was this use's already: the use is free, and the note stays so that the step gives
+    // no other in its place.
+    player.setFtueGranted(id, false);
+    if (!player.useBooster(booster)) player.setFtueGranted(id, true);
+    return true;
+}
+
 void FTUEManager::saveCompleted() {
-    // A step inside a mission shows again at the next play, and gives again what its own action spends.
+    // A step inside a mission shows again at every play, and keeps its note until its action spends the gift.
+    if (!lists(mapSteps, getCurrentId()) && !lists(missionReadySteps, getCurrentId())) return;
     Application::shared()->getUserData()->setFtueGranted(getCurrentId(), false);
-    if (lists(mapSteps, getCurrentId()) || lists(missionReadySteps, getCurrentId()))
-        FTUEManagerBase::saveCompleted();
+    FTUEManagerBase::saveCompleted();
 }

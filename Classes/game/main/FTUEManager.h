@@ -24,6 +24,9 @@ public:
     void onShowStartPanel(int mission);
     /// The board has been filled.
     void onEnterGame(rt::Vec2 board, rt::Vec2 infoBackground, rt::Vec2 boosterBar);
+    /// Pays for a booster used as the step asked, out of what the step gave: true when it has, whether or
+    /// not the player still held it. False when the step gave no such booster, and the player pays.
+    bool payForGift(int step, int booster);
 
 private:
     FTUEManager() = default;

@@ -4,8 +4,13 @@
 #include "game/components/missionready/MissionReadyPanel.h"
 #include "game/components/panel/PanelManager.h"
 #include "game/data/GridType.h"
+#include "game/data/Mission.h"
+#include "game/grid/GridContainer.h"
 #include "game/main/FTUEManager.h"
+#include "game/main/GameManager.h"
 #include "game/main/MainApplication.h"
+#include "game/main/MissionManager.h"
+#include "game/main/UIManager.h"
 #include "runtime/scene/Director.h"
 #include "tests/support/Game.h"
 
@@ -65,6 +70,40 @@ struct LessonGoods : testing::Test {
         rt::Director::shared().touch(rt::TouchPhase::Ended, 0, centre);
     }
 
+    /// From the map, as after a win of every level before it.
+    void playUntilTheLesson(const Gift& gift) const {
+        player().setScore(1, gift.mission - 1, {1000, 1});
+        ASSERT_TRUE(MissionManager::sharedManager()->missionParse(gift.mission)) << gift.mission;
+        MainApplication::sharedApp()->mapToMission(gift.mission);
+        ASSERT_TRUE(test::runUntil([&] { return tutorial.getCurrentId() == gift.step; }, 20)) << gift.step;
+        test::runFor(1);
+    }
+
+    /// Through the lesson's hole, which ends the lesson; the board must then show what the booster did.
+    void useTheLessonsBooster(const Gift& gift) const {
+        const Mission::PlainMatrix before = mission().getMissionMatrix();
+        // The button takes no touch until the board has come to rest after its entrance.
+        ASSERT_TRUE(test::runUntil([this] {
+            if (tutorial.isShowing()) doTheStep();
+            return !tutorial.isShowing();
+        })) << gift.step;
+        test::runFor(6);
+        ASSERT_TRUE(test::runUntil([] { return board().isWaitingForPlayer(); })) << gift.step;
+        EXPECT_NE(mission().getMissionMatrix(), before) << gift.step << " did nothing";
+    }
+
+    static void leaveTheMission() {
+        GameManager::shared()->exitGame();
+        test::runFor(2);
+        PanelManager::sharePanelManager()->removeAllPanel(); // What the mission's end has to say.
+        UIManager::shared()->onMissionToMapLoad();
+        GameManager::shared()->cleanGame();
+        test::runFor(2);
+    }
+
+    static GridContainer& board() { return *GameManager::shared()->getGridContainerNode(); }
+    static const Mission& mission() { return *MissionManager::sharedManager()->getMission(); }
+
     FTUEManager& tutorial = *FTUEManager::shared();
 };
 
@@ -103,19 +142,52 @@ TEST_F(LessonGoods, AReadyPanelsLessonCutShortByAKillGivesNothingMoreAfterTheRel
 
 // Such a lesson plays at every play of its mission, and its action spends what it gave.
 TEST_F(LessonGoods, AMissionsLessonGivesItsBoosterOnceUntilItsActionHasSpentIt) {
-    for (const auto& [mission, step, booster] : missionGifts) {
-        tutorial.controlFtue(step);
-        tutorial.withdrawFtue();
-        tutorial.controlFtue(step);
-        EXPECT_EQ(player().getBoosterNumber(booster), 1) << step;
+    for (const Gift& gift : missionGifts) {
+        for (int play = 1; play <= 2; ++play) {
+            playUntilTheLesson(gift);
+            tutorial.withdrawFtue();
+            tutorial.controlFtue(gift.step);
+            EXPECT_EQ(player().getBoosterNumber(gift.booster), 1) << gift.step << ", play " << play;
+            EXPECT_EQ(onDisk(gift.booster), 1) << gift.step << ", play " << play;
 
-        tutorial.removeFtue();
-        ASSERT_TRUE(player().useBooster(booster));
-        tutorial.controlFtue(step);
-        EXPECT_EQ(player().getBoosterNumber(booster), 1) << step;
-        tutorial.withdrawFtue();
-        test::runFor(1);
-        EXPECT_EQ(onDisk(booster), 1) << step;
+            useTheLessonsBooster(gift);
+            EXPECT_EQ(player().getBoosterNumber(gift.booster), 0) << gift.step << ", play " << play;
+            EXPECT_EQ(onDisk(gift.booster), 0) << gift.step << ", play " << play;
+            leaveTheMission();
+        }
+    }
+}
+
+// What a lesson gave and the game kept past the lesson, the player may spend anywhere; the lesson then works
+// without giving another until its own action has spent one.
+TEST_F(LessonGoods, AMissionsLessonWhoseBoosterWasSpentElsewhereGivesNoOtherAndStillWorks) {
+    for (const Gift& gift : missionGifts) {
+        playUntilTheLesson(gift);
+        tutorial.withdrawFtue(); // As a failed request's message does.
+        leaveTheMission();
+        // Or the game is killed during the lesson, and the next launch starts from disk.
+        ASSERT_TRUE(MainApplication::sharedApp()->getDataManager()->loadWithId(player().getSocialInfo()));
+        ASSERT_TRUE(player().useBooster(gift.booster)) << gift.step;
+
+        for (int play = 1; play <= 2; ++play) {
+            playUntilTheLesson(gift);
+            EXPECT_EQ(player().getBoosterNumber(gift.booster), 0) << gift.step << ", play " << play;
+            useTheLessonsBooster(gift);
+            EXPECT_EQ(player().getBoosterNumber(gift.booster), 0) << gift.step << ", play " << play;
+            leaveTheMission();
+        }
+
+        // Once the player holds one of his own, the lesson's action takes it, and the next play gives again.
+        player().addBoosterNumber(gift.booster, 1);
+        playUntilTheLesson(gift);
+        EXPECT_EQ(player().getBoosterNumber(gift.booster), 1) << gift.step;
+        useTheLessonsBooster(gift);
+        EXPECT_EQ(player().getBoosterNumber(gift.booster), 0) << gift.step;
+        leaveTheMission();
+        playUntilTheLesson(gift);
+        EXPECT_EQ(player().getBoosterNumber(gift.booster), 1) << gift.step;
+        useTheLessonsBooster(gift);
+        leaveTheMission();
     }
 }
 
