@@ -56,6 +56,8 @@ DataManagerBase::DataManagerBase() = default;
 
 DataManagerBase::~DataManagerBase() {
     flush();
+    // A write that failed once more is not tried again: the timer would outlive the data it writes.
+    if (pendingSave) pendingSave->stop();
 }
 
 std::string DataManagerBase::getStringForKey(const std::string& key, const std::string& fallback,

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 
 namespace {
 
@@ -170,6 +171,39 @@ TEST_F(Save, AFullDiskLeavesTheOldOneAndIsTriedAgain) {
     EXPECT_EQ(saved().getCoin(), 2);
     relaunch();
     EXPECT_EQ(data().getCoin(), 2);
+}
+
+TEST_F(Save, AFailedWriteIsNotTriedAgainOnceItsDataIsGone) {
+    const UserData::SocialInfo other{"tango", "7001"};
+    JsonHelper::Document reply;
+    ASSERT_TRUE(reply.parse(R"({"udata": {"uid": "7001", "daily": {"days": 2, "has_get_today": false}}})"));
+    const struct {
+        const char* what;
+        std::function<void()> end;
+    } cases[] = {
+        {"a relaunch with a change waiting",
+         [&] {
+             data().addCoin(1);
+             relaunch();
+         }},
+        {"a login day counted for a player who is not loaded",
+         [&] { DataManagerBase::countLoginDayOf(other, reply.view()); }},
+    };
+    data().addCoin(1);
+    manager().flush();
+    manager().saveAs(other);
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (const auto& [what, end] : cases) {
+        SCOPED_TRACE(what);
+        limitFileSize(100);
+        end();
+        limitFileSize(RLIM_INFINITY);
+        // Whatever the next try would write, nothing holds it any more.
+        test::runFor(1);
+        EXPECT_EQ(data().getCoin(), 1);
+        EXPECT_EQ(saved().getCoin(), 1);
+        EXPECT_EQ(saved(other).getCoin(), 1);
+    }
 }
 
 TEST_F(Save, AnUnreadableOneIsSetAside) {
