@@ -316,6 +316,8 @@ constexpr Errand allErrands[] = {
     {"paying for a gate", "levels=40 stars=1 cash=20", nullptr, goToGate, payGate, verifyGate},
 };
 
+Diary* openDiary = nullptr;
+
 } // namespace
 
 std::span<const Errand> errands() {
@@ -323,8 +325,11 @@ std::span<const Errand> errands() {
 }
 
 Diary& diary() {
-    static Diary& shared = sharedArray<Diary>(1)[0];
-    return shared;
+    return *openDiary;
+}
+
+void newDiary() {
+    openDiary = &sharedArray<Diary>(1)[0];
 }
 
 void goToMap(Player& player) {

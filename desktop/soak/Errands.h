@@ -40,8 +40,11 @@ struct Diary {
     bool startUntold;
 };
 
-/// The first call allocates it, so it must come before the phone's first launch.
+/// The diary of the phone at hand.
 Diary& diary();
+/// Gives the phone about to be launched a diary of its own, which the processes that play other phones at the
+/// same time do not share.
+void newDiary();
 
 /// From the launch to the bare map.
 void goToMap(Player& player);

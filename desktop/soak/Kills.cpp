@@ -108,7 +108,7 @@ class Trial final {
 public:
     Trial(const Plan& plan, const Errand& errand, Tally& tally)
         : errand_(errand), tally_(tally), phone_(plan, {}, errand.startingSave) {
-        diary() = {};
+        newDiary();
         if (errand.history) errand.history(phone_);
     }
 
