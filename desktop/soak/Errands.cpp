@@ -87,8 +87,8 @@ void spendAndPlay(Player& player) {
     player.wait(3 * timeToSettle);
 }
 
-int nothingMore(Player&, const Phone&) {
-    return 0;
+Allowance nothingMore(Player&, const Phone&) {
+    return Allowance::None;
 }
 
 // Purchasing.
@@ -125,7 +125,7 @@ int chargesOn(const Phone& phone) {
     return 0;
 }
 
-int verifyGoods(Player&, const Phone& phone) {
+Allowance verifyGoods(Player&, const Phone& phone) {
     const UserData& data = *Application::shared()->getUserData();
     const Goods owned{int(data.getCash()), data.getBoosterNumber(GridCode::inGameClip)};
     const int charges = chargesOn(phone);
@@ -133,8 +133,8 @@ int verifyGoods(Player&, const Phone& phone) {
 
     Goods paid;
     for (int index = 0; index < charges; ++index) paid = paid + purchases[index].goods;
-    if (owned == paid) return 0;
-    if (charges > 0 && owned == paid + purchases[charges - 1].goods) return 1;
+    if (owned == paid) return Allowance::None;
+    if (charges > 0 && owned == paid + purchases[charges - 1].goods) return Allowance::GrantedTwice;
     throw Failure(rt::format("%d charges have paid for %d cash and %d boosters, but the player has %d and %d",
                              charges, paid.cash, paid.tridents, owned.cash, owned.tridents));
 }
@@ -149,13 +149,13 @@ void download(Player& player) {
             "the download does not end");
 }
 
-int verifyLevels(Player& player, const Phone&) {
+Allowance verifyLevels(Player& player, const Phone&) {
     if (DataManager::getAvilibleLevel() == packagedLevels) download(player);
     require(DataManager::getAvilibleLevel() == Arcade::levelCount, "the new levels cannot be had");
     for (int level = packagedLevels + 1; level <= Arcade::levelCount; ++level)
         require(MissionManager::sharedManager()->missionParse(level),
                 rt::format("level %d cannot be read", level));
-    return 0;
+    return Allowance::None;
 }
 
 // Committing: whatever the server is told of, or has counted, the device must hold as well, and exactly once.
@@ -217,10 +217,12 @@ void takeTheDay(Player& player) {
     goToMap(player);
 }
 
-int verifyDay(Player& player, const Phone& phone) {
+Allowance verifyDay(Player& player, const Phone& phone) {
     requireServersProgress(player, phone);
+    // The server counts the day as it answers, and the device can save it only once the answer is in.
+    if (diary().startUntold && Purse::ofPlayer() == Purse{0, 0, 5, 0}) return Allowance::DayUntold;
     requirePurse({dayReward, 0, 5, 0}, "the day's reward comes once");
-    return 0;
+    return Allowance::None;
 }
 
 /// The game goes away during the bonus run, and the phone may end it there.
@@ -236,7 +238,7 @@ void winFirstMission(Player& player) {
     player.wait(3 * timeToSettle);
 }
 
-int verifyFirstWin(Player& player, const Phone& phone) {
+Allowance verifyFirstWin(Player& player, const Phone& phone) {
     requireServersProgress(player, phone);
     const bool won = Application::shared()->getUserData()->getMaxLevel() >= 7;
     if (diary().wentAwayWon) require(won, "the win is lost, though the game went away after it");
@@ -248,7 +250,7 @@ int verifyFirstWin(Player& player, const Phone& phone) {
         const int lives = Purse::ofPlayer().lives == 4 ? 4 : 5;
         requirePurse({dayReward, 0, lives, 0}, "a mission not won pays nothing");
     }
-    return 0;
+    return Allowance::None;
 }
 
 void openMail(Player& player) {
@@ -270,7 +272,7 @@ void takePresent(Player& player) {
 }
 
 /// Whatever happened, the player who takes what the mail offers has had the present once.
-int verifyPresent(Player& player, const Phone& phone) {
+Allowance verifyPresent(Player& player, const Phone& phone) {
     requireServersProgress(player, phone);
     player.tap("mailImg");
     require(player.waitFor([] { return screen::find("noMail_lbf") || screen::find("row"); }),
@@ -278,7 +280,7 @@ int verifyPresent(Player& player, const Phone& phone) {
     player.wait(timeToSettle);
     if (offersPresent()) takePresent(player);
     requirePurse({dayReward + presentCoins, 0, 5, 0}, "a present pays once");
-    return 0;
+    return Allowance::None;
 }
 
 void goToGate(Player& player) {
@@ -293,14 +295,14 @@ void payGate(Player& player) {
     player.wait(2 * timeToSettle);
 }
 
-int verifyGate(Player& player, const Phone& phone) {
+Allowance verifyGate(Player& player, const Phone& phone) {
     requireServersProgress(player, phone);
     const std::vector<std::string>& places =
         Application::shared()->getUserData()->getBlockData(gateRegion).ids;
     const bool paid = std::ranges::count(places, LocalServer::BlockData::PaidWithCash) > 0;
     requirePurse({dayReward, paid ? gateCash - gateCashPrice : gateCash, 5, 0},
                  "a gate's places are paid once");
-    return 0;
+    return Allowance::None;
 }
 
 constexpr Errand allErrands[] = {
@@ -314,6 +316,8 @@ constexpr Errand allErrands[] = {
     {"paying for a gate", "levels=40 stars=1 cash=20", nullptr, goToGate, payGate, verifyGate},
 };
 
+Diary* openDiary = nullptr;
+
 } // namespace
 
 std::span<const Errand> errands() {
@@ -321,8 +325,11 @@ std::span<const Errand> errands() {
 }
 
 Diary& diary() {
-    static Diary& shared = sharedArray<Diary>(1)[0];
-    return shared;
+    return *openDiary;
+}
+
+void newDiary() {
+    openDiary = &sharedArray<Diary>(1)[0];
 }
 
 void goToMap(Player& player) {

@@ -1,6 +1,7 @@
 #include "desktop/soak/Commands.h"
 
 #include "desktop/host/Failure.h"
+#include "desktop/servers/LoopbackServers.h"
 #include "desktop/soak/Dice.h"
 #include "desktop/soak/Disk.h"
 #include "desktop/soak/Errands.h"
@@ -81,6 +82,9 @@ struct Record {
 
     Moments passed;
     std::int64_t mishapTime; ///< 0 while there has been none.
+    /// The device has come through a frame, or moved a file into place, since it took in the start-of-game
+    /// reply: time enough to have saved what the reply brought.
+    bool startSettled;
     int length;
     Entry entries[64];
 };
@@ -89,14 +93,22 @@ struct Tally {
     std::atomic<int> kills;
     std::atomic<int> failedCalls[3]; ///< By `disk::Call`.
     std::atomic<int> grantedTwice;
+    std::atomic<int> daysUntold;
 };
+
+/// The servers answer one request at a time and store what it changes before they reply, so once this
+/// returns, whatever the start of the game has asked of them is counted.
+bool startAsked(Player& player) {
+    const LoopbackServers* servers = player.host().servers();
+    return servers && !servers->requests(LoopbackServers::Endpoint::GetInfos).empty();
+}
 
 /// Runs an errand into a mishap, and then launches the game again to see what is left.
 class Trial final {
 public:
     Trial(const Plan& plan, const Errand& errand, Tally& tally)
         : errand_(errand), tally_(tally), phone_(plan, {}, errand.startingSave) {
-        diary() = {};
+        newDiary();
         if (errand.history) errand.history(phone_);
     }
 
@@ -122,7 +134,11 @@ public:
                               record_.entries[record_.length - 1].fortune.describe());
             player.setPace([] { return frameSeconds; });
             goToMap(player);
-            tally_.grantedTwice += errand_.verify(player, phone_);
+            switch (errand_.verify(player, phone_)) {
+            case Allowance::None: break;
+            case Allowance::GrantedTwice: ++tally_.grantedTwice; break;
+            case Allowance::DayUntold: ++tally_.daysUntold; break;
+            }
         });
         for (const auto& file : std::filesystem::directory_iterator(phone_.storage()))
             if (file.path().extension() == ".damaged") throw Failure("a save was damaged");
@@ -132,29 +148,32 @@ private:
     void arm(Player& player, Moments mishap) {
         record_.passed = {0, 0, 0};
         record_.note(Fortune::ofPlayer());
-        player.setPace([=, this] {
+        player.setPace([=, this, &player] {
             record_.note(Fortune::ofPlayer());
-            if (record_.passed.frames++ == mishap.frames) die();
+            record_.startSettled = Application::shared()->isGameInited();
+            if (record_.passed.frames++ == mishap.frames) die(player);
             return frameSeconds;
         });
 
         const auto permits = [=, this](disk::Call call) {
+            if (call == disk::Call::Rename) record_.startSettled |= Application::shared()->isGameInited();
             if (record_.passed.calls++ != mishap.calls) return true;
             record_.mishapTime = rt::clock::milliseconds();
             ++tally_.failedCalls[static_cast<int>(call)];
             return false;
         };
-        const auto onChange = [=, this] {
+        const auto onChange = [=, this, &player] {
             // While the game changes players it holds nobody's data, which is nothing that a save may hold.
             if (const Fortune fortune = Fortune::ofPlayer(); fortune.levels > 0) record_.note(fortune);
-            if (record_.passed.changes++ == mishap.changes) die();
+            if (record_.passed.changes++ == mishap.changes) die(player);
         };
         disk::watch(phone_.storage(), {permits, onChange});
     }
 
-    [[noreturn]] void die() {
+    [[noreturn]] void die(Player& player) {
         record_.mishapTime = rt::clock::milliseconds();
         ++tally_.kills;
+        diary().startUntold = !record_.startSettled && startAsked(player);
         phone_.kill();
     }
 
@@ -210,9 +229,9 @@ int soakKills(const Plan& plan) {
 
     const auto& [writes, syncs, renames] = tally.failedCalls;
     std::printf("kills %d, failed calls %d of %d (writes %d, syncs %d, renames %d), purchases granted twice "
-                "%d, findings %d\n",
+                "%d, days the server alone counted %d, findings %d\n",
                 tally.kills.load(), writes + syncs + renames, allCalls, writes.load(), syncs.load(),
-                renames.load(), tally.grantedTwice.load(), findings);
+                renames.load(), tally.grantedTwice.load(), tally.daysUntold.load(), findings);
     return findings;
 }
 

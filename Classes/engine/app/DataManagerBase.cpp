@@ -213,7 +213,6 @@ void DataManagerBase::parse(JsonView reply) {
     // A "udata" that is null still counts as one, naming nobody.
     const JsonView udata = reply["udata"];
     const bool hasUdata = udata.get() != nullptr;
-    if (hasUdata) setStringForKey("server_version", udata["ver"].asString(), PathType::Documents);
     LocalServer::DailyBonus daily;
     JsonHelper::json_to_value(udata["daily"], daily);
     const bool dayCounted = userData.countLoginDay(daily);
@@ -232,6 +231,8 @@ void DataManagerBase::parse(JsonView reply) {
     // The server holds the day as taken from now on; the device must know that it owes it, whatever ends
     // the run before the daily board pays it.
     if (dayCounted) saveNow();
+    // Not before the save: a kill in between would lose a day that the server has counted already.
+    if (hasUdata) setStringForKey("server_version", udata["ver"].asString(), PathType::Documents);
 }
 
 void DataManagerBase::countLoginDayOf(const UserData::SocialInfo& owner, JsonView reply) {
