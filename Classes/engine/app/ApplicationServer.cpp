@@ -5,6 +5,7 @@
 #include "engine/app/NetProtocol.h"
 #include "engine/app/ServerEvent.h"
 #include "engine/app/UserDataJson.h"
+#include "engine/app/ftue/FTUEManagerBase.h"
 #include "engine/social/Social.h"
 #include "engine/util/EngineUtil.h"
 #include "engine/util/Log.h"
@@ -143,6 +144,11 @@ bool Application::onGetMeAndFriends(const Partner::User& me, const std::vector<P
         switchIdentity(*dataManager, identity);
         // What the server said was about the one before.
         gameInited = false;
+        // A lesson on the screen was shown to the one before. One that this save has had would give its
+        // gifts a second time.
+        if (FTUEManagerBase* lessons = FTUEManagerBase::shared();
+            lessons && getUserData()->isFtueDone(lessons->getCurrentId()))
+            lessons->withdrawFtue();
     }
     return sendInitGame();
 }
