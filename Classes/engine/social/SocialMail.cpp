@@ -96,6 +96,9 @@ void Social::sendDelete(const std::string& id) {
 
 void Social::settle(const AppMessage& message) {
     if (!player().isMailAnswerOwed(message.id)) return deleteMessage(message.id);
+    // Until the friends have come, every sender reads as one who does not play, and would be invited in
+    // place of the answer.
+    if (friends.empty() && getFetchStatus(FetchItems::Friends) != FetchStatus::Fetched) return;
     if (!answersUnderWay.insert(message.id).second) return;
     // Until the answer has left, the message stays on the server, from which it comes back to be settled.
     message.answer([this, id = message.id, session = logouts](bool sent) {

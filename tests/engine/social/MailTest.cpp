@@ -429,6 +429,32 @@ TEST_F(Mail, AMessageIsTakenOnlyIntoTheDataOfThePlayerItWasSentTo) {
     EXPECT_EQ(inMailbox(), 0u);
 }
 
+TEST_F(Mail, AnAnswerOwedSinceALaunchWaitsForTheFriendsToGoAsMail) {
+    putInMailbox({{"tg7101_1", R"({"type":"ask_help"})"}});
+    ASSERT_EQ(fetch(), 1u);
+    sentMail();
+    servers->setBehaviour(Endpoint::AddMail, Behaviour::Fail);
+    EXPECT_TRUE(social.applyMessage("tg7101_1"));
+    EXPECT_EQ(sentMail().size(), 1u);
+    servers->setBehaviour(Endpoint::AddMail, Behaviour::Normal);
+
+    // As after a relaunch: a level won before the friends have come logs in to the game server, which
+    // looks at the mail.
+    social.logout();
+    java("delay Tango.GetFriends 5");
+    logIn("tango");
+    ASSERT_TRUE(social.getFriends().empty());
+    const std::size_t gets = servers->requests(Endpoint::GetMail).size();
+    player().setScore(1, {100, 1}, true);
+    test::runFor(1);
+    ASSERT_GT(servers->requests(Endpoint::GetMail).size(), gets);
+    java("normal Tango.GetFriends");
+    test::runFor(5);
+    EXPECT_EQ(fetch(), 0u);
+    EXPECT_THAT(sentMail(), ElementsAre(testing::StartsWith(R"(7101 {"type":"ask_help")")));
+    EXPECT_EQ(inMailbox(), 0u);
+}
+
 TEST_F(Mail, AnAnswerThatFailsGoesAgainUntilItLeavesAndItsMessageGivesOnce) {
     struct Case {
         const char* id;
