@@ -87,7 +87,6 @@ void Social::logout(bool) {
     if (!Partner::instance()->isLogined()) return;
     ++logouts;
     rationedUnderWay.clear();
-    answersUnderWay.clear();
     NetProtocol::onLogout();
     NetProtocol::setSocialToken("");
     Partner::instance()->logout({});

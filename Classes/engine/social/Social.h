@@ -149,7 +149,9 @@ private:
     bool awaitingToken = false;
     unsigned logouts = 0;
     std::set<std::string> rationedUnderWay;
-    std::set<std::string> answersUnderWay; ///< Message ids.
+    /// The player's save key and the message id, since each mailbox numbers its own mail.
+    using AnswerUnderWay = std::pair<std::string, std::string>;
+    std::set<AnswerUnderWay> answersUnderWay;
     /// Hidden until no mail operation is in flight, lest an early answer bring them back. What was taken
     /// stays hidden for longer, in the player's data.
     Ids deletedIds;

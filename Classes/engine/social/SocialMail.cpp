@@ -96,14 +96,19 @@ void Social::sendDelete(const std::string& id) {
 
 void Social::settle(const AppMessage& message) {
     if (!player().isMailAnswerOwed(message.id)) return deleteMessage(message.id);
-    if (!answersUnderWay.insert(message.id).second) return;
+    // Until the friends have come, every sender reads as one who does not play, and would be invited in
+    // place of the answer.
+    if (friends.empty() && getFetchStatus(FetchItems::Friends) != FetchStatus::Fetched) return;
+    // Kept through a logout: an answer on its way is still on its way when its player is back.
+    const AnswerUnderWay underWay{player().getSocialInfo().asSaveKey(), message.id};
+    if (!answersUnderWay.insert(underWay).second) return;
     // Until the answer has left, the message stays on the server, from which it comes back to be settled.
-    message.answer([this, id = message.id, session = logouts](bool sent) {
-        if (session != logouts) return;
-        answersUnderWay.erase(id);
-        if (!sent) return;
-        player().setMailAnswered(id);
-        deleteMessage(id);
+    message.answer([this, underWay, session = logouts](bool sent) {
+        answersUnderWay.erase(underWay);
+        if (!sent || player().getSocialInfo().asSaveKey() != underWay.first) return;
+        player().setMailAnswered(underWay.second);
+        // After a logout a delete would go under whoever is signed in now; the next fetch sends it.
+        if (session == logouts) deleteMessage(underWay.second);
     });
 }
 

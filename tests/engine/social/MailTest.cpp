@@ -8,6 +8,9 @@
 #include "engine/util/JsonHelper.h"
 #include "tests/support/Phone.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using Action = Partner::Action;
@@ -429,6 +432,32 @@ TEST_F(Mail, AMessageIsTakenOnlyIntoTheDataOfThePlayerItWasSentTo) {
     EXPECT_EQ(inMailbox(), 0u);
 }
 
+TEST_F(Mail, AnAnswerOwedSinceALaunchWaitsForTheFriendsToGoAsMail) {
+    putInMailbox({{"tg7101_1", R"({"type":"ask_help"})"}});
+    ASSERT_EQ(fetch(), 1u);
+    sentMail();
+    servers->setBehaviour(Endpoint::AddMail, Behaviour::Fail);
+    EXPECT_TRUE(social.applyMessage("tg7101_1"));
+    EXPECT_EQ(sentMail().size(), 1u);
+    servers->setBehaviour(Endpoint::AddMail, Behaviour::Normal);
+
+    // As after a relaunch: a level won before the friends have come logs in to the game server, which
+    // looks at the mail.
+    social.logout();
+    java("delay Tango.GetFriends 5");
+    logIn("tango");
+    ASSERT_TRUE(social.getFriends().empty());
+    const std::size_t gets = servers->requests(Endpoint::GetMail).size();
+    player().setScore(1, {100, 1}, true);
+    test::runFor(1);
+    ASSERT_GT(servers->requests(Endpoint::GetMail).size(), gets);
+    java("normal Tango.GetFriends");
+    test::runFor(5);
+    EXPECT_EQ(fetch(), 0u);
+    EXPECT_THAT(sentMail(), ElementsAre(testing::StartsWith(R"(7101 {"type":"ask_help")")));
+    EXPECT_EQ(inMailbox(), 0u);
+}
+
 TEST_F(Mail, AnAnswerThatFailsGoesAgainUntilItLeavesAndItsMessageGivesOnce) {
     struct Case {
         const char* id;
@@ -475,6 +504,32 @@ TEST_F(Mail, AnAnswerThatFailsGoesAgainUntilItLeavesAndItsMessageGivesOnce) {
     EXPECT_EQ(fetch(), 0u);
     EXPECT_THAT(sentMail(), testing::IsEmpty());
     expectGivenOnce();
+}
+
+TEST_F(Mail, AnAnswerStillOnItsWayAcrossALogoutGoesOnce) {
+    putInMailbox({{"tg7101_1", R"({"type":"ask_help","type_A":"ask_help_response"})"}});
+    ASSERT_EQ(fetch(), 1u);
+    sentMail();
+    setLives(0);
+
+    // The acknowledgement comes a byte at a time, so the answer is still on its way at the logout.
+    servers->setBehaviour(Endpoint::AddMail, Behaviour::Trickle);
+    EXPECT_TRUE(social.applyMessage("tg7101_1"));
+    social.logout();
+    ASSERT_EQ(deletesSent(), 0u);
+    servers->setBehaviour(Endpoint::AddMail, Behaviour::Normal);
+    social.login(true);
+    // The game server's login looks at the mail.
+    ASSERT_TRUE(test::runUntil(
+        [&] { return social.getFetchStatus(Social::FetchItems::Mail) == Social::FetchStatus::Fetched; }, 3));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    test::runFor(1);
+    EXPECT_EQ(fetch(), 0u);
+    test::runFor(1);
+    EXPECT_EQ(fetch(), 0u);
+    EXPECT_THAT(sentMail(), ElementsAre(testing::StartsWith(R"(7101 {"type":"ask_help")")));
+    EXPECT_EQ(inMailbox(), 0u);
+    EXPECT_EQ(player().getEnergy(), 1);
 }
 
 TEST_F(Mail, GoesOnThroughAGameRequestThatFailsUntilTheGameLogsInAgain) {
