@@ -51,6 +51,11 @@ void keepPurchasesOnDisk(IAP& store) {
         DataManagerBase::setStringForKey(purchaseIndexKey, std::to_string(index), PathType::Update);
         DataManagerBase::setStringForKey(purchaseProgressKey, progress, PathType::Update);
     };
+    store.buyerCallback = [] {
+        const Application* app = Application::shared();
+        const UserData* data = app ? app->getUserData() : nullptr;
+        return data ? data->getSocialInfo().asSaveKey() : std::string();
+    };
     store.saveGoodsCallback = [] {
         DataManagerBase* data = Application::shared()->getDataManager();
         data->save();

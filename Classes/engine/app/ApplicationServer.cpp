@@ -6,6 +6,7 @@
 #include "engine/app/ServerEvent.h"
 #include "engine/app/UserDataJson.h"
 #include "engine/app/ftue/FTUEManagerBase.h"
+#include "engine/iap/IAP.h"
 #include "engine/social/Social.h"
 #include "engine/util/EngineUtil.h"
 #include "engine/util/Log.h"
@@ -122,6 +123,7 @@ void switchIdentity(DataManagerBase& manager, const UserData::SocialInfo& identi
         // The guest's progress goes on under the new name. Its file comes first, so that the remembered
         // identity never points at nothing.
         manager.flush();
+        IAP::instance()->handOverPurchases(data.getSocialInfo().asSaveKey(), identity.asSaveKey());
         data.setSocialInfo(identity);
         saveAtOnce();
     } else {

@@ -3,6 +3,8 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Scheduler.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float secondsBetweenSaves = 0.5f;
@@ -66,6 +68,7 @@ IAP::Action* IAP::buy(const char* productId, Action::Callback callback) {
     Action* action = addAction(Action::Type::Buy, std::move(callback));
     if (!action) return nullptr;
     action->purchase.productId = productId;
+    if (buyerCallback) action->purchase.buyer = buyerCallback();
     return buy(action);
 }
 
@@ -132,6 +135,7 @@ int IAP::call(Action* action) {
     const rt::Ref<Action> held = action;
     const Action::Callback callback = action->callback;
     if (isOwed(*action)) action->keepsRecord = true;
+    if (isPaid(*action) && !isForThePlayer(action->purchase)) holdForBuyer(*action);
 
     if (isPaid(*action)) {
         // From here until `retire`, a kill leaves a record that the next run grants without asking the store.
@@ -146,6 +150,21 @@ int IAP::call(Action* action) {
     if (!action->isFinished()) return -1;
     retire(*action);
     return 1;
+}
+
+bool IAP::isForThePlayer(const Purchase& purchase) const {
+    const std::string player = buyerCallback ? buyerCallback() : std::string();
+    return purchase.buyer.empty() || player.empty() || purchase.buyer == player;
+}
+
+void IAP::holdForBuyer(Action& action) {
+    // Kept as paid, so that the buyer's next resume grants it without asking the store. For whoever waits on
+    // the buy now, it has brought nothing: the goods must not land in the data that is loaded.
+    pendingPurchases[action.index] = action.purchase;
+    saveProcessingPurchases();
+    action.keepsRecord = true;
+    action.setStatus(Status::Failed);
+    action.setFailedReason("Bought by another player.");
 }
 
 void IAP::retire(Action& action) {
@@ -246,9 +265,30 @@ void IAP::processPurchases(const Progress& progress) {
         progress(Status::Done, nullptr);
 }
 
+bool IAP::hasPurchasesOfThePlayer() const {
+    return std::ranges::any_of(pendingPurchases,
+                               [this](const auto& entry) { return isForThePlayer(entry.second); });
+}
+
+void IAP::handOverPurchases(const std::string& from, const std::string& to) {
+    if (from.empty()) return;
+    bool changed = false;
+    for (auto* records : {&pendingPurchases, &unsavedPurchases}) {
+        for (auto& [number, purchase] : *records) {
+            if (purchase.buyer != from) continue;
+            purchase.buyer = to;
+            changed = true;
+        }
+    }
+    for (auto& [number, action] : actions)
+        if (action->purchase.buyer == from) action->purchase.buyer = to;
+    if (changed) saveProcessingPurchases();
+}
+
 void IAP::processNextPurchase(const Progress& progress, unsigned lowestNumber) {
     auto next = pendingPurchases.lower_bound(lowestNumber);
-    while (next != pendingPurchases.end() && !isResumable(next->second)) ++next;
+    while (next != pendingPurchases.end() && !(isResumable(next->second) && isForThePlayer(next->second)))
+        ++next;
     if (next == pendingPurchases.end()) return progress(Status::Done, nullptr);
 
     const auto& [number, purchase] = *next;

@@ -49,6 +49,9 @@ public:
         unsigned index = 0;
         std::string productId;
         Status status = Status::None;
+        /// Whose goods these are: `buyerCallback` when the buy began. A record that names nobody goes to
+        /// whoever plays when it is granted.
+        std::string buyer;
     };
 
     /// One request, with the attributes "reason", "invalidIds" and "tranId". `IAP` holds it until it has
@@ -111,9 +114,10 @@ public:
         virtual bool buy(Action* /*action*/) { return false; }
     };
 
-    /// Is told (Loading, action) while a resumed buy runs, (Done, action) when it has finished, however it
-    /// ended, and (Done, null) after the last. A buy that the store forbids is left open, and the run goes
-    /// on. A paid one whose goods the function cannot grant is marked `keepsRecord`, for a later run.
+    /// Is told (Loading, action) while a resumed buy runs, of the present player's purchases alone, (Done,
+    /// action) when it has finished, however it ended, and (Done, null) after the last. A buy that the store
+    /// forbids is left open, and the run goes on. A paid one whose goods the function cannot grant is marked
+    /// `keepsRecord`, for a later run.
     using Progress = std::function<void(Status, Action*)>;
 
     static IAP* instance();
@@ -148,14 +152,23 @@ public:
     /// Keeps a purchase that the store reports unasked for the next `processPurchases`. Needs "prodId".
     void onUnhandledPurchased(const std::map<std::string, std::string>& attributes);
     void processPurchases(const Progress& progress);
+    /// Whether `processPurchases` has anything of the present player's to take up.
+    bool hasPurchasesOfThePlayer() const;
+    /// The data of one player has become another's, and so have the goods that it is owed.
+    void handOverPurchases(const std::string& from, const std::string& to);
 
     Delegate* delegate = nullptr; ///< Not owned.
     std::function<void(int actionSeed, const std::string& pendingJson)> saveCallback;
     /// Puts the player's data on disk now. The record of a paid purchase is dropped only if that worked.
     std::function<bool()> saveGoodsCallback;
+    /// Names the player whose data is loaded now; empty when nobody's is. A buy that the store reports done
+    /// while another player's data is loaded leaves its goods with its record, until the buyer's comes back.
+    std::function<std::string()> buyerCallback;
 
 private:
     void onListedForBuy(unsigned buyNumber, const Action& list);
+    bool isForThePlayer(const Purchase& purchase) const;
+    void holdForBuyer(Action& action);
     void retire(Action& action);
     /// Tries until it works, and then drops the records of the unsaved purchases.
     void saveGoods();

@@ -37,6 +37,7 @@ std::string IAP::Purchase::Serialize(const std::map<unsigned, Purchase>& purchas
         record.setValue("index", purchase.index).setValue("prodId", purchase.productId);
         record.setValue("status", static_cast<int>(purchase.status));
         if (!purchase.attributes.empty()) record.setValue("verifyInfo", purchase.attributes);
+        if (!purchase.buyer.empty()) record.setValue("buyer", purchase.buyer);
         json.setValue(std::to_string(number), record);
     }
     return json.toString();
@@ -57,6 +58,7 @@ std::map<unsigned, IAP::Purchase> IAP::Purchase::Deserialize(const std::string& 
         purchase.productId = record["prodId"].asString();
         purchase.status = static_cast<Status>(record["status"].asInt());
         for (const auto& [key, value] : record["verifyInfo"].members()) purchase.set(key, value.asString());
+        purchase.buyer = record["buyer"].asString();
         if (!purchase.productId.empty() && purchase.status != Status::None)
             purchases[util::toInt(number)] = purchase;
     }

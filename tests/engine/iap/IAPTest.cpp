@@ -66,7 +66,9 @@ TEST_F(Store, ABuyIsAnnouncedThenGrantedOnceAndRefusesOthersMeanwhile) {
 
     const rt::Ref<IAP::Action> first = buy();
     EXPECT_EQ(buy(), nullptr);
-    EXPECT_EQ(savedPurchases(), R"({"1":{"index":1,"prodId":"com.brimloft.tidewyn.pack","status":2}})");
+    EXPECT_EQ(savedPurchases(),
+              R"({"1":{"index":1,"prodId":"com.brimloft.tidewyn.pack","status":2,"buyer":"0"}})")
+        << "the guest's";
     test::runFor(2);
 
     EXPECT_THAT(heard, ElementsAre(Status::Refused, Status::Done));

@@ -265,7 +265,7 @@ void TitleLayer::onTouchedPlay() {
 }
 
 void TitleLayer::startProcessPurchases() {
-    if (IAP::instance()->getProcessingPurchases().empty()) return leaveTitle();
+    if (!IAP::instance()->hasPurchasesOfThePlayer()) return leaveTitle();
 
     const rt::Ref<CommonPanel> panel = CommonPanel::createWithKey("purchaseTipInfo_title", "", {}, {});
     if (panel) panel->setCloseButtonEnabled(false);

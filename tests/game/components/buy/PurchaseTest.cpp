@@ -1,6 +1,9 @@
 #include "Config.h"
 #include "engine/app/Application.h"
+#include "engine/app/DataManager.h"
 #include "engine/app/UserData.h"
+#include "engine/platform/BrimloftHelper.h"
+#include "engine/social/Partner.h"
 #include "game/components/booster/BoosterHelper.h"
 #include "game/components/buy/BuyHelper.h"
 #include "game/components/buy/IAPData.h"
@@ -354,6 +357,115 @@ TEST_F(Purchases, ABuyPaidAfterAnUpdateWithdrewItsProductKeepsItsRecord) {
     wait();
     ASSERT_EQ(IAP::instance()->getProcessingPurchases().size(), 1u);
     EXPECT_EQ(IAP::instance()->getProcessingPurchases().begin()->second.status, Status::Done);
+}
+
+/// As the automatic sign-in does, whose profile may name a player other than the one whose data is loaded.
+void signInAs(const char* id) {
+    Partner::instance()->setCurrentDelegate(Partner::instance()->getDelegate("tango"));
+    Partner::instance()->me.set("id", id);
+    MainApplication::sharedApp()->onGetMeAndFriends(Partner::instance()->me, {});
+}
+
+void resumeAtTheTitle() {
+    MainApplication::sharedApp()->restart();
+    ASSERT_TRUE(test::runUntil([] { return UIManager::shared()->getTitleLayer(); }));
+    Purchases::wait();
+    auto* play = UIManager::shared()->getTitleLayer()->find<rt::ui::Widget>("btnPlay");
+    ASSERT_TRUE(play);
+    play->injectTouch(rt::TouchPhase::Began);
+    play->injectTouch(rt::TouchPhase::Ended);
+    Purchases::wait(2);
+}
+
+// The store answers after the sign-in has put a save of another player's, one that was on the device, in
+// place of the buyer's.
+TEST_F(Purchases, GoodsPaidForDuringASwitchWaitForTheirBuyersSave) {
+    ASSERT_TRUE(
+        rt::script::runString("function GiftPackage.getGiftByMission() return 2, 'luckyPackage' end"));
+    Config::edit("giftPackage.luckyPackage.price").set(0.99);
+    const UserData::SocialInfo other{"tango", "7002"}, guest{};
+    constexpr float othersCash = 7;
+    constexpr int othersPackage = 3;
+    {
+        DataManager theirs;
+        theirs.getUserData().addCash(othersCash);
+        theirs.getUserData().setCurrentPackage(othersPackage);
+        theirs.saveAs(other);
+    }
+    DataManagerBase& data = *MainApplication::sharedApp()->getDataManager();
+    const auto backToTheGuest = [&] {
+        data.save();
+        data.clear();
+        ASSERT_TRUE(data.loadWithId(guest));
+        Partner::instance()->me.set("id", "");
+    };
+
+    struct Case {
+        const char* what;
+        std::function<void()> buy;
+    };
+    const Case cases[] = {
+        {"a pack of 55 in the shop",
+         [] {
+             BuyHelper::getInstance()->showBuyCashPanelAutoExit();
+             tap("bg_img", "cash2");
+         }},
+        {"the package that the map holds open",
+         [] {
+             player().setIsFirstGiftAvailable(false);
+             player().setCurrentPackage(1);
+             FirstGifts::showGiftPackageByMission(5);
+             wait();
+             tap("getNow_btn");
+         }},
+    };
+    for (const auto& [what, buy] : cases) {
+        const test::LogCapture log;
+        buy();
+        wait();
+        signInAs(other.id.c_str());
+        ASSERT_EQ(player().getSocialInfo(), other) << what;
+        const float theirCash = player().getCash(); // With what a first sign-in brings.
+        store.answer(Status::Done);
+        wait();
+
+        EXPECT_EQ(player().getCash(), theirCash) << what;
+        EXPECT_FLOAT_EQ(player().getPurchaseCost(), 0) << what;
+        EXPECT_EQ(player().getCurrentpackage(), othersPackage) << what;
+        EXPECT_FALSE(player().isGiftPackagePurchased(1)) << what;
+        EXPECT_EQ(log.faults, std::vector<std::string>{}) << what;
+        panels.removeAllPanel();
+        backToTheGuest();
+    }
+    ASSERT_EQ(IAP::instance()->getProcessingPurchases().size(), 2u);
+
+    // The records outlive the run, and another player's title leaves them be.
+    IAP::instance()->initProcessingPurchases(
+        0, DataManagerBase::getStringForKey("iap_purchaseProgress", "", BrimloftHelper::PathType::Update));
+    signInAs(other.id.c_str());
+    const float theirCash = player().getCash();
+    resumeAtTheTitle();
+    EXPECT_EQ(player().getCash(), theirCash);
+    EXPECT_EQ(IAP::instance()->getProcessingPurchases().size(), 2u);
+
+    backToTheGuest();
+    resumeAtTheTitle();
+    EXPECT_EQ(player().getCash(), 55 + 40);
+    EXPECT_TRUE(IAP::instance()->getProcessingPurchases().empty());
+}
+
+// A player new on the device takes the guest's progress on, and a purchase under way with it.
+TEST_F(Purchases, AGuestsPurchaseGoesOnWithTheirProgressToANewPlayer) {
+    BuyHelper::getInstance()->showBuyCashPanelAutoExit();
+    tap("bg_img", "cash2");
+    wait();
+    signInAs("7003");
+    ASSERT_EQ(player().getSocialInfo(), (UserData::SocialInfo{"tango", "7003"}));
+    const float cash = player().getCash();
+    store.answer(Status::Done);
+    wait();
+    EXPECT_EQ(player().getCash(), cash + 55);
+    EXPECT_TRUE(IAP::instance()->getProcessingPurchases().empty());
 }
 
 TEST_F(Purchases, AForbiddenBuyEndsWithItsMessageAndTheNextIsRefusedAtOnce) {
