@@ -2,6 +2,7 @@
 
 #include "Config.h"
 #include "engine/app/Application.h"
+#include "engine/app/DataManagerBase.h"
 #include "engine/app/Language.h"
 #include "engine/app/UserData.h"
 #include "engine/social/RequestTypes.h"
@@ -194,6 +195,9 @@ bool Social::beginRationed(const std::string& what, Callback& callback) {
 
 void Social::sendHeartSuccess(const std::string& friendId) {
     player().saveSendHeartTime(friendId);
+    // The friend has the life already. Were the time lost to a kill, the player could send another at once,
+    // and the friend's thanks would bring a life back for each.
+    if (DataManagerBase* manager = Application::shared()->getDataManager()) manager->flush();
 }
 
 void Social::bragSuccess(const std::string& friendId) {
