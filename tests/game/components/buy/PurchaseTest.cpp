@@ -377,28 +377,28 @@ void resumeAtTheTitle() {
     Purchases::wait(2);
 }
 
-// The store answers after the sign-in has put a save of another player's, one that was on the device, in
-// place of the buyer's.
+/// Writes a save for a player who has played on the device before.
+void leaveASaveOf(const UserData::SocialInfo& identity, float cash, int package) {
+    DataManager theirs;
+    theirs.getUserData().addCash(cash);
+    theirs.getUserData().setCurrentPackage(package);
+    theirs.saveAs(identity);
+}
+
+// The store answers after the sign-in has put another player's save, one that was on the device, in place of
+// the buyer's, who is signed in and so has a save that a sign-in brings back.
 TEST_F(Purchases, GoodsPaidForDuringASwitchWaitForTheirBuyersSave) {
     ASSERT_TRUE(
         rt::script::runString("function GiftPackage.getGiftByMission() return 2, 'luckyPackage' end"));
     Config::edit("giftPackage.luckyPackage.price").set(0.99);
-    const UserData::SocialInfo other{"tango", "7002"}, guest{};
+    const char* const buyer = "7001";
+    const UserData::SocialInfo other{"tango", "7002"};
     constexpr float othersCash = 7;
     constexpr int othersPackage = 3;
-    {
-        DataManager theirs;
-        theirs.getUserData().addCash(othersCash);
-        theirs.getUserData().setCurrentPackage(othersPackage);
-        theirs.saveAs(other);
-    }
-    DataManagerBase& data = *MainApplication::sharedApp()->getDataManager();
-    const auto backToTheGuest = [&] {
-        data.save();
-        data.clear();
-        ASSERT_TRUE(data.loadWithId(guest));
-        Partner::instance()->me.set("id", "");
-    };
+    leaveASaveOf(other, othersCash, othersPackage);
+    signInAs(buyer);
+    wait();
+    panels.removeAllPanel();
 
     struct Case {
         const char* what;
@@ -431,11 +431,13 @@ TEST_F(Purchases, GoodsPaidForDuringASwitchWaitForTheirBuyersSave) {
 
         EXPECT_EQ(player().getCash(), theirCash) << what;
         EXPECT_FLOAT_EQ(player().getPurchaseCost(), 0) << what;
+        EXPECT_FLOAT_EQ(player().getComsumedMoney(), 0) << what << ": the wheel's count";
         EXPECT_EQ(player().getCurrentpackage(), othersPackage) << what;
         EXPECT_FALSE(player().isGiftPackagePurchased(1)) << what;
         EXPECT_EQ(log.faults, std::vector<std::string>{}) << what;
+        signInAs(buyer);
+        wait();
         panels.removeAllPanel();
-        backToTheGuest();
     }
     ASSERT_EQ(IAP::instance()->getProcessingPurchases().size(), 2u);
 
@@ -448,24 +450,46 @@ TEST_F(Purchases, GoodsPaidForDuringASwitchWaitForTheirBuyersSave) {
     EXPECT_EQ(player().getCash(), theirCash);
     EXPECT_EQ(IAP::instance()->getProcessingPurchases().size(), 2u);
 
-    backToTheGuest();
+    signInAs(buyer);
+    const float buyersCash = player().getCash();
     resumeAtTheTitle();
-    EXPECT_EQ(player().getCash(), 55 + 40);
+    const float spent = player().getComsumedMoney();
+    EXPECT_GT(spent, 0) << "the wheel's count";
+    resumeAtTheTitle(); // And once only.
+    EXPECT_EQ(player().getCash(), buyersCash + 55 + 40);
+    EXPECT_FLOAT_EQ(player().getComsumedMoney(), spent);
     EXPECT_TRUE(IAP::instance()->getProcessingPurchases().empty());
 }
 
-// A player new on the device takes the guest's progress on, and a purchase under way with it.
-TEST_F(Purchases, AGuestsPurchaseGoesOnWithTheirProgressToANewPlayer) {
-    BuyHelper::getInstance()->showBuyCashPanelAutoExit();
-    tap("bg_img", "cash2");
-    wait();
-    signInAs("7003");
-    ASSERT_EQ(player().getSocialInfo(), (UserData::SocialInfo{"tango", "7003"}));
-    const float cash = player().getCash();
-    store.answer(Status::Done);
-    wait();
-    EXPECT_EQ(player().getCash(), cash + 55);
-    EXPECT_TRUE(IAP::instance()->getProcessingPurchases().empty());
+// Nothing loads the guest's save once a name is remembered, so what the guest buys goes to whoever the guest
+// signs in as.
+TEST_F(Purchases, AGuestsPurchaseGoesOnToThePlayerTheGuestSignsInAs) {
+    const UserData::SocialInfo returning{"tango", "7004"};
+    leaveASaveOf(returning, 7, 3);
+    DataManagerBase& data = *MainApplication::sharedApp()->getDataManager();
+    for (const char* id : {"7003", "7004"}) {
+        const UserData::SocialInfo identity{"tango", id};
+        const bool isNew = !DataManagerBase::hasSave(identity);
+        BuyHelper::getInstance()->showBuyCashPanelAutoExit();
+        tap("bg_img", "cash2");
+        wait();
+        signInAs(id);
+        ASSERT_EQ(player().getSocialInfo(), identity);
+        const float cash = player().getCash();
+        store.answer(Status::Done);
+        wait();
+        const char* const what = isNew ? "new on the device" : "with a save here";
+        EXPECT_EQ(player().getCash(), cash + 55) << what;
+        EXPECT_TRUE(IAP::instance()->getProcessingPurchases().empty()) << what;
+        resumeAtTheTitle();
+        EXPECT_EQ(player().getCash(), cash + 55) << what << ", once";
+
+        // A fresh guest for the next case.
+        panels.removeAllPanel();
+        data.save();
+        data.clear();
+        Partner::instance()->me.set("id", "");
+    }
 }
 
 TEST_F(Purchases, AForbiddenBuyEndsWithItsMessageAndTheNextIsRefusedAtOnce) {
