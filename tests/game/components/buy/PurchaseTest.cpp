@@ -79,6 +79,22 @@ struct Purchases : testing::Test {
         button->injectTouch(rt::TouchPhase::Began);
         button->injectTouch(rt::TouchPhase::Ended);
     }
+    /// A pack of 55 cash.
+    static void buyInTheShop() {
+        BuyHelper::getInstance()->showBuyCashPanelAutoExit();
+        tap("bg_img", "cash2");
+    }
+    /// Package 1, as the lucky package of 40 cash at 0.99.
+    static void buyTheMapsPackage() {
+        ASSERT_TRUE(
+            rt::script::runString("function GiftPackage.getGiftByMission() return 2, 'luckyPackage' end"));
+        Config::edit("giftPackage.luckyPackage.price").set(0.99);
+        player().setIsFirstGiftAvailable(false);
+        player().setCurrentPackage(1);
+        FirstGifts::showGiftPackageByMission(5);
+        wait();
+        tap("getNow_btn");
+    }
     /// Notes each result as "+" or "-".
     void buyPack() {
         BuyHelper::getInstance()->buy(IAPData::create("cash1", 10, 0.99f, "", "", "", ""),
@@ -388,9 +404,6 @@ void leaveASaveOf(const UserData::SocialInfo& identity, float cash, int package)
 // The store answers after the sign-in has put another player's save, one that was on the device, in place of
 // the buyer's, who is signed in and so has a save that a sign-in brings back.
 TEST_F(Purchases, GoodsPaidForDuringASwitchWaitForTheirBuyersSave) {
-    ASSERT_TRUE(
-        rt::script::runString("function GiftPackage.getGiftByMission() return 2, 'luckyPackage' end"));
-    Config::edit("giftPackage.luckyPackage.price").set(0.99);
     const char* const buyer = "7001";
     const UserData::SocialInfo other{"tango", "7002"};
     constexpr float othersCash = 7;
@@ -404,21 +417,8 @@ TEST_F(Purchases, GoodsPaidForDuringASwitchWaitForTheirBuyersSave) {
         const char* what;
         std::function<void()> buy;
     };
-    const Case cases[] = {
-        {"a pack of 55 in the shop",
-         [] {
-             BuyHelper::getInstance()->showBuyCashPanelAutoExit();
-             tap("bg_img", "cash2");
-         }},
-        {"the package that the map holds open",
-         [] {
-             player().setIsFirstGiftAvailable(false);
-             player().setCurrentPackage(1);
-             FirstGifts::showGiftPackageByMission(5);
-             wait();
-             tap("getNow_btn");
-         }},
-    };
+    const Case cases[] = {{"a pack of 55 in the shop", buyInTheShop},
+                          {"the package that the map holds open", buyTheMapsPackage}};
     for (const auto& [what, buy] : cases) {
         const test::LogCapture log;
         buy();
@@ -464,25 +464,39 @@ TEST_F(Purchases, GoodsPaidForDuringASwitchWaitForTheirBuyersSave) {
 // Nothing loads the guest's save once a name is remembered, so what the guest buys goes to whoever the guest
 // signs in as.
 TEST_F(Purchases, AGuestsPurchaseGoesOnToThePlayerTheGuestSignsInAs) {
-    const UserData::SocialInfo returning{"tango", "7004"};
-    leaveASaveOf(returning, 7, 3);
+    constexpr int othersPackage = 3;
+    for (const char* id : {"7004", "7005"}) leaveASaveOf({"tango", id}, 7, othersPackage);
+    struct Case {
+        const char* what;
+        const char* id;
+        void (*buy)();
+        float goods;
+    };
+    // The package first, while no map has opened an offer for the guest.
+    const Case cases[] = {
+        {"the package, to a player whose map offers another", "7005", buyTheMapsPackage, 40},
+        {"a pack, to a player new on the device", "7003", buyInTheShop, 55},
+        {"a pack, to a player with a save here", "7004", buyInTheShop, 55}};
     DataManagerBase& data = *MainApplication::sharedApp()->getDataManager();
-    for (const char* id : {"7003", "7004"}) {
+    for (const auto& [what, id, buy, goods] : cases) {
+        const test::LogCapture log;
         const UserData::SocialInfo identity{"tango", id};
         const bool isNew = !DataManagerBase::hasSave(identity);
-        BuyHelper::getInstance()->showBuyCashPanelAutoExit();
-        tap("bg_img", "cash2");
+        buy();
         wait();
         signInAs(id);
-        ASSERT_EQ(player().getSocialInfo(), identity);
+        ASSERT_EQ(player().getSocialInfo(), identity) << what;
         const float cash = player().getCash();
         store.answer(Status::Done);
         wait();
-        const char* const what = isNew ? "new on the device" : "with a save here";
-        EXPECT_EQ(player().getCash(), cash + 55) << what;
+        EXPECT_EQ(player().getCash(), cash + goods) << what;
         EXPECT_TRUE(IAP::instance()->getProcessingPurchases().empty()) << what;
+        if (!isNew) {
+            EXPECT_EQ(player().getCurrentpackage(), othersPackage) << what;
+        }
+        EXPECT_EQ(log.faults, std::vector<std::string>{}) << what;
         resumeAtTheTitle();
-        EXPECT_EQ(player().getCash(), cash + 55) << what << ", once";
+        EXPECT_EQ(player().getCash(), cash + goods) << what << ", once";
 
         // A fresh guest for the next case.
         panels.removeAllPanel();
