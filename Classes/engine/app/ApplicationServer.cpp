@@ -119,11 +119,14 @@ void switchIdentity(DataManagerBase& manager, const UserData::SocialInfo& identi
     const auto saveAtOnce = [&] { manager.callOnDelayMode(false, [&] { manager.save(); }); };
     UserData& data = manager.getUserData();
 
+    // Once a name is remembered, nothing loads the guest's save again, so goods held for the guest would
+    // never be had. They go with the player, whether or not that player has a save here.
+    if (data.getSocialInfo().empty())
+        IAP::instance()->handOverPurchases(data.getSocialInfo().asSaveKey(), identity.asSaveKey());
     if (data.getSocialInfo().empty() && !DataManagerBase::hasSave(identity)) {
         // The guest's progress goes on under the new name. Its file comes first, so that the remembered
         // identity never points at nothing.
         manager.flush();
-        IAP::instance()->handOverPurchases(data.getSocialInfo().asSaveKey(), identity.asSaveKey());
         data.setSocialInfo(identity);
         saveAtOnce();
     } else {

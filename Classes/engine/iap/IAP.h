@@ -154,7 +154,8 @@ public:
     void processPurchases(const Progress& progress);
     /// Whether `processPurchases` has anything of the present player's to take up.
     bool hasPurchasesOfThePlayer() const;
-    /// The data of one player has become another's, and so have the goods that it is owed.
+    /// What is owed to one player goes to another from now on, as when a guest, whose save nothing loads
+    /// again, signs in.
     void handOverPurchases(const std::string& from, const std::string& to);
 
     Delegate* delegate = nullptr; ///< Not owned.

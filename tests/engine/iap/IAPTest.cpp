@@ -137,6 +137,20 @@ TEST_F(Store, ResumingAlwaysComesToItsEnd) {
     EXPECT_EQ(savedPurchases(), "{}");
 }
 
+// Another player's goods wait for their own save, though the player at hand has some to take up. A record
+// that names nobody goes to whoever plays.
+TEST_F(Store, AResumeTakesUpThePresentPlayersPurchasesAlone) {
+    startGame();
+    store.initProcessingPurchases(0, R"({"1":{"prodId":"a","status":3,"buyer":"tango_7001"},
+        "2":{"prodId":"b","status":3,"buyer":"0"}, "3":{"prodId":"c","status":2,"buyer":"tango_7001"},
+        "4":{"prodId":"d","status":3}})");
+    EXPECT_TRUE(store.hasPurchasesOfThePlayer());
+    EXPECT_TRUE(resume());
+    EXPECT_EQ(player().getCoin(), 2 * packCoins);
+    EXPECT_EQ(savedStatuses(), "1 a 3;3 c 2;");
+    EXPECT_FALSE(store.hasPurchasesOfThePlayer());
+}
+
 TEST_F(Store, AResumedBuyWaitsForTheNextRunWhileTheStoreHasNotSaidWhatItSells) {
     startGame();
     const std::string records =

@@ -58,7 +58,8 @@ std::vector<FirstGiftsPanel::GiftItem> listItems(const LuaVal& offer) {
 /// Ends the offer that the map holds open; the scripts then offer it no more.
 void recordPackageBought(int package) {
     player().setGiftPackagePurchased(package);
-    player().setCurrentPackagePurchased(package);
+    // The guest may have bought it and signed in as a player whose map holds another offer open, which stays.
+    if (player().getCurrentpackage() == package) player().setCurrentPackagePurchased(package);
 }
 
 IAPData* packFor(const LuaVal& offer, std::string iconPath) {

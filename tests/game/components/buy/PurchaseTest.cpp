@@ -79,6 +79,22 @@ struct Purchases : testing::Test {
         button->injectTouch(rt::TouchPhase::Began);
         button->injectTouch(rt::TouchPhase::Ended);
     }
+    /// A pack of 55 cash.
+    static void buyInTheShop() {
+        BuyHelper::getInstance()->showBuyCashPanelAutoExit();
+        tap("bg_img", "cash2");
+    }
+    /// Package 1, as the lucky package of 40 cash at 0.99.
+    static void buyTheMapsPackage() {
+        ASSERT_TRUE(
+            rt::script::runString("function GiftPackage.getGiftByMission() return 2, 'luckyPackage' end"));
+        Config::edit("giftPackage.luckyPackage.price").set(0.99);
+        player().setIsFirstGiftAvailable(false);
+        player().setCurrentPackage(1);
+        FirstGifts::showGiftPackageByMission(5);
+        wait();
+        tap("getNow_btn");
+    }
     /// Notes each result as "+" or "-".
     void buyPack() {
         BuyHelper::getInstance()->buy(IAPData::create("cash1", 10, 0.99f, "", "", "", ""),
@@ -377,48 +393,32 @@ void resumeAtTheTitle() {
     Purchases::wait(2);
 }
 
-// The store answers after the sign-in has put a save of another player's, one that was on the device, in
-// place of the buyer's.
+/// Writes a save for a player who has played on the device before.
+void leaveASaveOf(const UserData::SocialInfo& identity, float cash, int package) {
+    DataManager theirs;
+    theirs.getUserData().addCash(cash);
+    theirs.getUserData().setCurrentPackage(package);
+    theirs.saveAs(identity);
+}
+
+// The store answers after the sign-in has put another player's save, one that was on the device, in place of
+// the buyer's, who is signed in and so has a save that a sign-in brings back.
 TEST_F(Purchases, GoodsPaidForDuringASwitchWaitForTheirBuyersSave) {
-    ASSERT_TRUE(
-        rt::script::runString("function GiftPackage.getGiftByMission() return 2, 'luckyPackage' end"));
-    Config::edit("giftPackage.luckyPackage.price").set(0.99);
-    const UserData::SocialInfo other{"tango", "7002"}, guest{};
+    const char* const buyer = "7001";
+    const UserData::SocialInfo other{"tango", "7002"};
     constexpr float othersCash = 7;
     constexpr int othersPackage = 3;
-    {
-        DataManager theirs;
-        theirs.getUserData().addCash(othersCash);
-        theirs.getUserData().setCurrentPackage(othersPackage);
-        theirs.saveAs(other);
-    }
-    DataManagerBase& data = *MainApplication::sharedApp()->getDataManager();
-    const auto backToTheGuest = [&] {
-        data.save();
-        data.clear();
-        ASSERT_TRUE(data.loadWithId(guest));
-        Partner::instance()->me.set("id", "");
-    };
+    leaveASaveOf(other, othersCash, othersPackage);
+    signInAs(buyer);
+    wait();
+    panels.removeAllPanel();
 
     struct Case {
         const char* what;
         std::function<void()> buy;
     };
-    const Case cases[] = {
-        {"a pack of 55 in the shop",
-         [] {
-             BuyHelper::getInstance()->showBuyCashPanelAutoExit();
-             tap("bg_img", "cash2");
-         }},
-        {"the package that the map holds open",
-         [] {
-             player().setIsFirstGiftAvailable(false);
-             player().setCurrentPackage(1);
-             FirstGifts::showGiftPackageByMission(5);
-             wait();
-             tap("getNow_btn");
-         }},
-    };
+    const Case cases[] = {{"a pack of 55 in the shop", buyInTheShop},
+                          {"the package that the map holds open", buyTheMapsPackage}};
     for (const auto& [what, buy] : cases) {
         const test::LogCapture log;
         buy();
@@ -431,11 +431,13 @@ TEST_F(Purchases, GoodsPaidForDuringASwitchWaitForTheirBuyersSave) {
 
         EXPECT_EQ(player().getCash(), theirCash) << what;
         EXPECT_FLOAT_EQ(player().getPurchaseCost(), 0) << what;
+        EXPECT_FLOAT_EQ(player().getComsumedMoney(), 0) << what << ": the wheel's count";
         EXPECT_EQ(player().getCurrentpackage(), othersPackage) << what;
         EXPECT_FALSE(player().isGiftPackagePurchased(1)) << what;
         EXPECT_EQ(log.faults, std::vector<std::string>{}) << what;
+        signInAs(buyer);
+        wait();
         panels.removeAllPanel();
-        backToTheGuest();
     }
     ASSERT_EQ(IAP::instance()->getProcessingPurchases().size(), 2u);
 
@@ -448,24 +450,60 @@ TEST_F(Purchases, GoodsPaidForDuringASwitchWaitForTheirBuyersSave) {
     EXPECT_EQ(player().getCash(), theirCash);
     EXPECT_EQ(IAP::instance()->getProcessingPurchases().size(), 2u);
 
-    backToTheGuest();
+    signInAs(buyer);
+    const float buyersCash = player().getCash();
     resumeAtTheTitle();
-    EXPECT_EQ(player().getCash(), 55 + 40);
+    const float spent = player().getComsumedMoney();
+    EXPECT_GT(spent, 0) << "the wheel's count";
+    resumeAtTheTitle(); // And once only.
+    EXPECT_EQ(player().getCash(), buyersCash + 55 + 40);
+    EXPECT_FLOAT_EQ(player().getComsumedMoney(), spent);
     EXPECT_TRUE(IAP::instance()->getProcessingPurchases().empty());
 }
 
-// A player new on the device takes the guest's progress on, and a purchase under way with it.
-TEST_F(Purchases, AGuestsPurchaseGoesOnWithTheirProgressToANewPlayer) {
-    BuyHelper::getInstance()->showBuyCashPanelAutoExit();
-    tap("bg_img", "cash2");
-    wait();
-    signInAs("7003");
-    ASSERT_EQ(player().getSocialInfo(), (UserData::SocialInfo{"tango", "7003"}));
-    const float cash = player().getCash();
-    store.answer(Status::Done);
-    wait();
-    EXPECT_EQ(player().getCash(), cash + 55);
-    EXPECT_TRUE(IAP::instance()->getProcessingPurchases().empty());
+// Nothing loads the guest's save once a name is remembered, so what the guest buys goes to whoever the guest
+// signs in as.
+TEST_F(Purchases, AGuestsPurchaseGoesOnToThePlayerTheGuestSignsInAs) {
+    constexpr int othersPackage = 3;
+    for (const char* id : {"7004", "7005"}) leaveASaveOf({"tango", id}, 7, othersPackage);
+    struct Case {
+        const char* what;
+        const char* id;
+        void (*buy)();
+        float goods;
+    };
+    // The package first, while no map has opened an offer for the guest.
+    const Case cases[] = {
+        {"the package, to a player whose map offers another", "7005", buyTheMapsPackage, 40},
+        {"a pack, to a player new on the device", "7003", buyInTheShop, 55},
+        {"a pack, to a player with a save here", "7004", buyInTheShop, 55}};
+    DataManagerBase& data = *MainApplication::sharedApp()->getDataManager();
+    for (const auto& [what, id, buy, goods] : cases) {
+        const test::LogCapture log;
+        const UserData::SocialInfo identity{"tango", id};
+        const bool isNew = !DataManagerBase::hasSave(identity);
+        buy();
+        wait();
+        signInAs(id);
+        ASSERT_EQ(player().getSocialInfo(), identity) << what;
+        const float cash = player().getCash();
+        store.answer(Status::Done);
+        wait();
+        EXPECT_EQ(player().getCash(), cash + goods) << what;
+        EXPECT_TRUE(IAP::instance()->getProcessingPurchases().empty()) << what;
+        if (!isNew) {
+            EXPECT_EQ(player().getCurrentpackage(), othersPackage) << what;
+        }
+        EXPECT_EQ(log.faults, std::vector<std::string>{}) << what;
+        resumeAtTheTitle();
+        EXPECT_EQ(player().getCash(), cash + goods) << what << ", once";
+
+        // A fresh guest for the next case.
+        panels.removeAllPanel();
+        data.save();
+        data.clear();
+        Partner::instance()->me.set("id", "");
+    }
 }
 
 TEST_F(Purchases, AForbiddenBuyEndsWithItsMessageAndTheNextIsRefusedAtOnce) {
